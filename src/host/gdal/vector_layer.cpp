@@ -1,0 +1,202 @@
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "host/gdal/error_trap.h"
+#include "host/gdal/gdal_feature.h"
+#include "host/gdal/layers.h"
+#include "host/gdal/styles.h"
+#include "platform/system/text.h"
+
+namespace velorin::host {
+namespace {
+
+// A layer of a borrowed dataset, rewound and with all fields switched on.
+class BorrowedLayer {
+ public:
+  BorrowedLayer(GdalFile& file, int index)
+      : dataset_{file.Borrow()}, layer_{dataset_->GetLayer(index)} {
+    if (layer_ == nullptr) throw std::runtime_error{file.Path() + ": a layer has disappeared"};
+    layer_->SetIgnoredFields(nullptr);
+    layer_->ResetReading();
+  }
+
+  OGRLayer* operator->() const { return layer_; }
+  OGRLayer& operator*() const { return *layer_; }
+
+ private:
+  GdalFile::Loan dataset_;
+  OGRLayer* layer_;
+};
+
+// Parsing the fields and shapes that nobody asked for would be most of a pass's time.
+void IgnoreUnwanted(OGRLayer& layer, const FeatureQuery& query) {
+  std::vector<const char*> ignored;
+  if (!query.shapes) ignored.push_back("OGR_GEOMETRY");
+  if (query.fields) {
+    ignored.push_back("OGR_STYLE");
+    OGRFeatureDefn& definition = *layer.GetLayerDefn();
+    for (int i = 0; i < definition.GetFieldCount(); ++i) {
+      const char* name = definition.GetFieldDefn(i)->GetNameRef();
+      const std::size_t position = kFirstOwnField + static_cast<std::size_t>(i);
+      // GDAL finds the names whatever their case, and so might hit a wanted namesake.
+      if (definition.GetFieldIndex(name) == i && std::ranges::count(*query.fields, position) == 0) {
+        ignored.push_back(name);
+      }
+    }
+  }
+  ignored.push_back(nullptr);
+  layer.SetIgnoredFields(ignored.data());
+  layer.ResetReading();
+}
+
+class GdalCursor final : public FeatureCursor {
+ public:
+  GdalCursor(GdalFile& file, int index, ShapeKind kind, const FeatureQuery& query)
+      : path_{file.Path()}, layer_{file, index}, feature_{kind} {
+    IgnoreUnwanted(*layer_, query);
+  }
+
+  const Feature* Next() override {
+    const ErrorTrap trap{path_};
+    OGRFeature* next = layer_->GetNextFeature();
+    feature_.Reset(next);
+    trap.Check();
+    return next != nullptr ? &feature_ : nullptr;
+  }
+
+ private:
+  std::string path_;
+  BorrowedLayer layer_;
+  GdalFeature feature_;
+};
+
+ShapeType ShapeTypeOf(OGRwkbGeometryType type) {
+  const auto is = [&](OGRwkbGeometryType family) { return OGR_GT_IsSubClassOf(type, family) != 0; };
+  if (is(wkbPoint)) return ShapeType::kPoint;
+  if (is(wkbMultiPoint)) return ShapeType::kMultipoint;
+  if (OGR_GT_IsCurve(type) != 0 || is(wkbMultiCurve)) return ShapeType::kPolyline;
+  if (OGR_GT_IsSurface(type) != 0 || is(wkbMultiSurface)) return ShapeType::kPolygon;
+  return ShapeType::kNone;
+}
+
+// A collection goes by its members of the highest dimension.
+ShapeType ShapeTypeOf(const OGRGeometry& geometry) {
+  if (geometry.IsEmpty() != 0) return ShapeType::kNone;
+  const ShapeType type = ShapeTypeOf(geometry.getGeometryType());
+  if (type != ShapeType::kNone) return type;
+  if (geometry.getDimension() == 0) return ShapeType::kMultipoint;
+  return geometry.getDimension() == 1 ? ShapeType::kPolyline : ShapeType::kPolygon;
+}
+
+// A layer that declares no single type gets that of its first shape.
+ShapeType ShapeTypeOf(OGRLayer& layer) {
+  ShapeType type = ShapeTypeOf(layer.GetGeomType());
+  while (type == ShapeType::kNone) {
+    const OGRFeatureUniquePtr feature{layer.GetNextFeature()};
+    if (!feature) break;
+    if (const OGRGeometry* geometry = feature->GetGeometryRef()) type = ShapeTypeOf(*geometry);
+  }
+  return type;
+}
+
+ShapeKind KindOf(ShapeType type) {
+  if (type == ShapeType::kPolygon) return ShapeKind::kPolygon;
+  return type == ShapeType::kPolyline ? ShapeKind::kPolyline : ShapeKind::kPoints;
+}
+
+FieldList FieldsOf(OGRFeatureDefn& definition) {
+  FieldList fields{{"FID", true}, {"Shape", false}};
+  // Fields are found by name, so a layer's own "FID" must not hide behind ours.
+  std::set<std::string> taken{"FID", "Shape"};
+  for (int i = 0; i < definition.GetFieldCount(); ++i) {
+    const OGRFieldDefn& field = *definition.GetFieldDefn(i);
+    const std::string own_name = ToUtf8(field.GetNameRef());
+    std::string name = own_name;
+    for (int number = 1; !taken.insert(name).second; ++number) {
+      name = Concat(own_name, "_", std::to_string(number));
+    }
+    const OGRFieldType type = field.GetType();
+    fields.push_back({name, type == OFTInteger || type == OFTInteger64 || type == OFTReal});
+  }
+  return fields;
+}
+
+class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
+ public:
+  GdalFeatureLayer(std::shared_ptr<GdalFile> file, int index, OGRLayer& layer, std::size_t position,
+                   const std::shared_ptr<ReferenceCatalog>& references)
+      : file_{std::move(file)},
+        index_{index},
+        name_{ToUtf8(layer.GetName())},
+        fields_{FieldsOf(*layer.GetLayerDefn())},
+        shape_type_{ShapeTypeOf(layer)},
+        renderer_{KindOf(shape_type_), position},
+        references_{references} {
+    // A reference that GDAL cannot make sense of is an unknown one, and no reason to refuse a file.
+    const ErrorTrap ignored{name_};
+    reference_ = references->Add(layer.GetSpatialRef());
+  }
+
+  std::string Name() const override { return name_; }
+  Envelope GetEnvelope() const override {
+    return reference_->ProjectEnvelope(Extent(), *references_->MapReference());
+  }
+  const SpatialReference& GetSpatialReference() const override { return *reference_; }
+  const FieldList* GetFieldList() const override { return &fields_; }
+  const FeatureClass& GetFeatureClass() const override { return *this; }
+  const Renderer& GetRenderer() const override { return renderer_; }
+
+ private:
+  ShapeType GetShapeType() const override { return shape_type_; }
+  std::size_t FieldCount() const override { return fields_.size(); }
+
+  std::size_t FeatureCount() const override {
+    const BorrowedLayer layer{*file_, index_};
+    const ErrorTrap trap{file_->Path()};
+    const GIntBig count = layer->GetFeatureCount();
+    trap.Check();
+    return static_cast<std::size_t>(std::max<GIntBig>(count, 0));
+  }
+
+  Envelope Extent() const override {
+    const BorrowedLayer layer{*file_, index_};
+    const ErrorTrap trap{file_->Path()};
+    OGREnvelope extent;
+    if (layer->GetExtent(&extent) != OGRERR_NONE) trap.Fail("the layer has no extent");
+    trap.Check();
+    return {extent.MinX, extent.MinY, extent.MaxX, extent.MaxY};
+  }
+
+  std::unique_ptr<FeatureCursor> Search(const FeatureQuery& query) const override {
+    return std::make_unique<GdalCursor>(*file_, index_, KindOf(shape_type_), query);
+  }
+
+  std::shared_ptr<GdalFile> file_;
+  int index_;
+  std::string name_;
+  FieldList fields_;
+  ShapeType shape_type_;
+  StyleRenderer renderer_;
+  std::shared_ptr<const ReferenceCatalog> references_;
+  std::shared_ptr<const GdalReference> reference_;
+};
+
+}  // namespace
+
+std::shared_ptr<const Layer> MakeVectorLayer(const std::shared_ptr<GdalFile>& file, int index,
+                                             std::size_t position,
+                                             const std::shared_ptr<ReferenceCatalog>& references) {
+  const BorrowedLayer borrowed{*file, index};
+  const ErrorTrap trap{file->Path()};
+  std::shared_ptr<const Layer> layer;
+  if (borrowed->GetLayerDefn()->GetGeomFieldCount() > 0) {
+    layer = std::make_shared<GdalFeatureLayer>(file, index, *borrowed, position, references);
+  }
+  trap.Check();
+  return layer;
+}
+
+}  // namespace velorin::host

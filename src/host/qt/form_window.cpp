@@ -1,0 +1,61 @@
+#include "host/qt/form_window.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "host/qt/form_layout.h"
+
+namespace velorin::host {
+
+FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QDialog{parent}, form_{&form} {
+  const ui::Form::Design& design = form.GetDesign();
+  views_ = LayOutForm(design, *this, [this](const ui::Handler& action) { ActAsUser(action); });
+  Mirror();
+
+  if (design.size.width > 0) {
+    resize(sizeHint().expandedTo({design.size.width, design.size.height}));
+  } else {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+  }
+
+  const auto first_input = std::ranges::find_if(views_, [this](const ControlView& view) {
+    const QWidget& widget = *view.widget;
+    return widget.focusPolicy() != Qt::NoFocus && widget.isEnabled() && widget.isVisibleTo(this);
+  });
+  if (first_input != views_.end()) first_input->widget->setFocus();
+}
+
+void FormWindow::Mirror() {
+  const QScopedValueRollback scope{mirroring_, true};
+  for (const ControlView& view : views_) view.mirror();
+}
+
+void FormWindow::MirrorAll() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = dynamic_cast<FormWindow*>(widget)) window->Mirror();
+  }
+}
+
+void FormWindow::Detach() {
+  form_ = nullptr;
+  views_.clear();
+  hide();
+  deleteLater();
+}
+
+void FormWindow::reject() {
+  ActAsUser([this] {
+    if (ui::Button* cancel = form_->GetDesign().cancel_button) cancel->UserClick();
+  });
+}
+
+void FormWindow::ActAsUser(const ui::Handler& action) {
+  // Input that was queued for a page must not reach it once it has been left.
+  if (form_ == nullptr || mirroring_ || !isVisible()) return;
+  action();
+  MirrorAll();
+}
+
+}  // namespace velorin::host

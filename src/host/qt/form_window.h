@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "host/qt/control_views.h"
+#include "platform/ui/form.h"
+
+namespace velorin::host {
+
+// Draws any form from its design, mirrors its controls and feeds back what the user does.
+class FormWindow : public QDialog {
+ public:
+  FormWindow(ui::Form& form, QWidget* parent);
+
+  // Brings the widgets in line with the controls.
+  void Mirror();
+  // A handler may have changed any form, not only its own.
+  static void MirrorAll();
+
+  // Closes the window and lets go of the form. The window is deleted later, since the call may
+  // come from one of its own events.
+  void Detach();
+
+  // Escape, and the close button of the window's frame.
+  void reject() override;
+
+ private:
+  void ActAsUser(const ui::Handler& action);
+
+  ui::Form* form_;
+  std::vector<ControlView> views_;
+  bool mirroring_ = false;
+};
+
+}  // namespace velorin::host
