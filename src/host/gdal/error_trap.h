@@ -19,6 +19,7 @@ class ErrorTrap {
   ErrorTrap& operator=(const ErrorTrap&) = delete;
   ~ErrorTrap();
 
+  bool Failed() const { return first_failure_.has_value(); }
   // Throws if GDAL has reported a failure.
   void Check() const;
   // Throws with GDAL's cause, else with `cause`.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velorin::host {
 
@@ -16,8 +17,10 @@ std::string ToUtf8(std::string_view bytes);
 class GdalFile {
  public:
   struct GiveBack {
+    void operator()(GDALDataset* dataset) const;
+
     GdalFile* file;
-    void operator()(GDALDataset* dataset) const { file->idle_.reset(dataset); }
+    bool reusable = true;
   };
   // Must not outlive the file.
   using Loan = std::unique_ptr<GDALDataset, GiveBack>;

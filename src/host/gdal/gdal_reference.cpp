@@ -17,7 +17,8 @@ class GdalProjection final : public Projection {
  public:
   GdalProjection(const OGRSpatialReference& from, const OGRSpatialReference& to,
                  std::string subject)
-      : subject_{std::move(subject)} {
+      : subject_{std::move(subject)},
+        limit_{to.IsProjected() != 0 ? kFarthestMetres / to.GetLinearUnits() : kFarthestMetres} {
     const ErrorTrap trap{subject_};
     transformation_.reset(OGRCreateCoordinateTransformation(&from, &to));
     if (!transformation_) trap.Fail("there is no transformation");
@@ -34,7 +35,7 @@ class GdalProjection final : public Projection {
       transformation_->Transform(static_cast<int>(batch.size()), x_.data(), y_.data(), nullptr,
                                  nullptr, succeeded_.data());
       for (std::size_t i = 0; i < batch.size(); ++i) {
-        if (succeeded_[i] == 0 || !std::isfinite(x_[i]) || !std::isfinite(y_[i])) {
+        if (succeeded_[i] == 0 || !IsOnTheMap(x_[i]) || !IsOnTheMap(y_[i])) {
           trap.Fail("a point lies outside the projection's domain");
         }
         batch[i] = {x_[i], y_[i]};
@@ -50,7 +51,8 @@ class GdalProjection final : public Projection {
     Envelope to;
     if (transformation_->TransformBounds(from.XMin, from.YMin, from.XMax, from.YMax, &to.XMin,
                                          &to.YMin, &to.XMax, &to.YMax, kPointsPerSide) == 0 ||
-        !std::isfinite(to.Width()) || !std::isfinite(to.Height())) {
+        !std::ranges::all_of(std::array{to.XMin, to.YMin, to.XMax, to.YMax},
+                             [this](double side) { return IsOnTheMap(side); })) {
       trap.Fail("the layer lies outside the projection's domain");
     }
     // Across the date line, the projected points lie at both ends of the world.
@@ -60,8 +62,14 @@ class GdalProjection final : public Projection {
 
  private:
   static constexpr std::size_t kBatchSize = 1024;
+  // Where the true answer is infinite, as for a pole in Mercator's projection, rounding gives a
+  // finite one: several times the earth's circumference.
+  static constexpr double kFarthestMetres = 1e8;
+
+  bool IsOnTheMap(double coordinate) const { return std::abs(coordinate) < limit_; }
 
   std::string subject_;
+  double limit_;
   std::unique_ptr<OGRCoordinateTransformation> transformation_;
   std::array<double, kBatchSize> x_{};
   std::array<double, kBatchSize> y_{};
@@ -83,10 +91,38 @@ int StatedEpsgCode(const OGRSpatialReference& definition) {
   return std::atoi(definition.GetAuthorityCode(nullptr));
 }
 
+bool AreSame(const OGRSpatialReference& a, const OGRSpatialReference& b) {
+  constexpr std::array<const char*, 3> kOptions{"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES",
+                                                "CRITERION=EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS",
+                                                nullptr};
+  return a.IsSame(&b, kOptions.data()) != 0;
+}
+
+// Many files spell a reference out, without its code or name. Gives the listed one, if any.
+OGRSpatialReference Identified(const OGRSpatialReference& definition) {
+  if (StatedEpsgCode(definition) != 0) return definition;
+  OGRSpatialReference wgs84;
+  wgs84.importFromEPSG(4326);
+  if (AreSame(definition, wgs84)) return wgs84;
+  // From this confidence on, a match is the same reference under another name.
+  constexpr int kEquivalent = 70;
+  const std::unique_ptr<OGRSpatialReference> match{definition.FindBestMatch(kEquivalent)};
+  return match && StatedEpsgCode(*match) != 0 ? *match : definition;
+}
+
 bool IsTiedToEarth(const OGRSpatialReference& definition) {
   // The second is a GeoPackage's way of having no reference.
   return (definition.IsGeographic() != 0 || definition.IsProjected() != 0) &&
          !EQUAL(NameOf(definition).c_str(), "Undefined geographic SRS");
+}
+
+// The converter takes the zone from the end of a name that contains "UTM".
+std::string EndingInZone(std::string name, const OGRSpatialReference& definition) {
+  int north = 0;
+  const int zone = definition.GetUTMZone(&north);
+  const std::string ending = Concat("_", std::to_string(zone), north != 0 ? "N" : "S");
+  if (zone != 0 && name.find("UTM") != std::string::npos && !name.ends_with(ending)) name += ending;
+  return name;
 }
 
 // As in a shapefile's ".prj": "GCS_WGS_1984", "WGS_1984_UTM_Zone_33N".
@@ -96,8 +132,9 @@ std::string ConventionalName(OGRSpatialReference definition) {
     const OGR_SRSNode* root = definition.GetRoot();
     if (root != nullptr && root->GetChildCount() > 0) name = ToUtf8(root->GetChild(0)->GetValue());
   }
+  if (definition.IsProjected() != 0) return EndingInZone(name, definition);
   // Newer references go without the prefix by which the converter knows degrees.
-  return definition.IsGeographic() != 0 && !name.starts_with("GCS") ? "GCS_" + name : name;
+  return name.starts_with("GCS") ? name : "GCS_" + name;
 }
 
 }  // namespace
@@ -107,15 +144,7 @@ GdalReference::GdalReference(OGRSpatialReference definition, std::string name)
   definition_.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
 }
 
-int GdalReference::Code() const {
-  if (!IsKnown()) return 0;
-  if (const int code = StatedEpsgCode(definition_)) return code;
-  // Many files spell out a reference without its code. From this confidence on, a match is the
-  // same reference under another name.
-  constexpr int kEquivalent = 70;
-  const std::unique_ptr<OGRSpatialReference> match{definition_.FindBestMatch(kEquivalent)};
-  return match ? StatedEpsgCode(*match) : 0;
-}
+int GdalReference::Code() const { return IsKnown() ? StatedEpsgCode(definition_) : 0; }
 
 std::unique_ptr<Projection> GdalReference::ProjectionTo(const SpatialReference& target) const {
   return std::make_unique<GdalProjection>(definition_,
@@ -123,16 +152,9 @@ std::unique_ptr<Projection> GdalReference::ProjectionTo(const SpatialReference& 
                                           ProjectionSubject(*this, target));
 }
 
-bool GdalReference::IsDefinedAs(const OGRSpatialReference& definition) const {
-  constexpr std::array<const char*, 3> kOptions{"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES",
-                                                "CRITERION=EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS",
-                                                nullptr};
-  return definition_.IsSame(&definition, kOptions.data()) != 0;
-}
-
 Envelope GdalReference::ProjectEnvelope(const Envelope& envelope,
                                         const GdalReference& target) const {
-  if (this == &target || !IsKnown() || !target.IsKnown()) return envelope;
+  if (!DiffersFrom(target)) return envelope;
   return GdalProjection{definition_, target.definition_, ProjectionSubject(*this, target)}.Apply(
       envelope);
 }
@@ -152,8 +174,9 @@ std::shared_ptr<const GdalReference> ReferenceCatalog::Add(const OGRSpatialRefer
   if (source == nullptr || !IsTiedToEarth(*source)) return unknown_;
   OGRSpatialReference definition = *source;
   if (definition.GetAxesCount() > 2) definition.DemoteTo2D(nullptr);
+  definition = Identified(definition);
   for (const auto& reference : known_) {
-    if (reference->IsDefinedAs(definition)) return reference;
+    if (AreSame(reference->Definition(), definition)) return reference;
   }
   std::string name = UnusedName(ConventionalName(definition));
   return known_.emplace_back(std::make_shared<GdalReference>(definition, std::move(name)));

@@ -21,7 +21,11 @@ class GdalReference final : public SpatialReference {
   std::unique_ptr<Projection> ProjectionTo(const SpatialReference& target) const override;
 
   bool IsKnown() const { return !definition_.IsEmpty(); }
-  bool IsDefinedAs(const OGRSpatialReference& definition) const;
+  const OGRSpatialReference& Definition() const { return definition_; }
+  // Whether coordinates have to be projected between the two.
+  bool DiffersFrom(const GdalReference& other) const {
+    return this != &other && IsKnown() && other.IsKnown();
+  }
   // The bounds of `envelope` in `target`; unchanged when either reference is unknown.
   Envelope ProjectEnvelope(const Envelope& envelope, const GdalReference& target) const;
 

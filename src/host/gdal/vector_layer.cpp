@@ -23,6 +23,16 @@ class BorrowedLayer {
     layer_->ResetReading();
   }
 
+  // Throws if GDAL has reported a failure. Some drivers then take the layer for empty, so the
+  // dataset is not used again.
+  void Check(const ErrorTrap& trap) {
+    if (trap.Failed()) dataset_.get_deleter().reusable = false;
+    trap.Check();
+  }
+
+  // A virtual layer may filter its features by the very shapes and fields that a query leaves out.
+  bool IsVirtual() const { return EQUAL(dataset_->GetDriverName(), "OGR_VRT"); }
+
   OGRLayer* operator->() const { return layer_; }
   OGRLayer& operator*() const { return *layer_; }
 
@@ -41,10 +51,9 @@ void IgnoreUnwanted(OGRLayer& layer, const FeatureQuery& query) {
     for (int i = 0; i < definition.GetFieldCount(); ++i) {
       const char* name = definition.GetFieldDefn(i)->GetNameRef();
       const std::size_t position = kFirstOwnField + static_cast<std::size_t>(i);
-      // GDAL finds the names whatever their case, and so might hit a wanted namesake.
-      if (definition.GetFieldIndex(name) == i && std::ranges::count(*query.fields, position) == 0) {
-        ignored.push_back(name);
-      }
+      // GDAL goes by name, in any case: it must not take this one for another field or the shape.
+      const bool unambiguous = definition.GetFieldIndex(name) == i && !EQUAL(name, "OGR_GEOMETRY");
+      if (unambiguous && std::ranges::count(*query.fields, position) == 0) ignored.push_back(name);
     }
   }
   ignored.push_back(nullptr);
@@ -56,14 +65,14 @@ class GdalCursor final : public FeatureCursor {
  public:
   GdalCursor(GdalFile& file, int index, ShapeKind kind, const FeatureQuery& query)
       : path_{file.Path()}, layer_{file, index}, feature_{kind} {
-    IgnoreUnwanted(*layer_, query);
+    if (!layer_.IsVirtual()) IgnoreUnwanted(*layer_, query);
   }
 
   const Feature* Next() override {
     const ErrorTrap trap{path_};
     OGRFeature* next = layer_->GetNextFeature();
     feature_.Reset(next);
-    trap.Check();
+    layer_.Check(trap);
     return next != nullptr ? &feature_ : nullptr;
   }
 
@@ -135,14 +144,19 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
         shape_type_{ShapeTypeOf(layer)},
         renderer_{KindOf(shape_type_), position},
         references_{references} {
-    // A reference that GDAL cannot make sense of is an unknown one, and no reason to refuse a file.
-    const ErrorTrap ignored{name_};
+    const std::string subject = file_->Path() + ": the spatial reference cannot be read";
+    const ErrorTrap trap{subject};
+    // Taken for unknown, a damaged reference would leave the layer unprojected without a word.
+    if (layer.GetSpatialRef() == nullptr) trap.Check();
     reference_ = references->Add(layer.GetSpatialRef());
   }
 
   std::string Name() const override { return name_; }
   Envelope GetEnvelope() const override {
-    return reference_->ProjectEnvelope(Extent(), *references_->MapReference());
+    const auto target = references_->MapReference();
+    if (!reference_->DiffersFrom(*target)) return Extent();
+    if (const auto bounds = BoundsOfShapes(*reference_->ProjectionTo(*target))) return *bounds;
+    return reference_->ProjectEnvelope(Extent(), *target);
   }
   const SpatialReference& GetSpatialReference() const override { return *reference_; }
   const FieldList* GetFieldList() const override { return &fields_; }
@@ -150,23 +164,43 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
   const Renderer& GetRenderer() const override { return renderer_; }
 
  private:
+  // Tighter than the projected extent, by far for a layer across the date line. Nothing for a
+  // large layer, whose conversion would take twice as long if it were projected twice.
+  std::optional<Envelope> BoundsOfShapes(Projection& projection) const {
+    constexpr std::size_t kMostPoints = 250'000;
+    const auto cursor = Search({.fields = std::vector<std::size_t>{}});
+    OGREnvelope bounds;
+    std::size_t point_count = 0;
+    Shape shape;
+    while (const Feature* feature = cursor->Next()) {
+      feature->CopyShape(shape);
+      point_count += shape.points.size();
+      if (point_count > kMostPoints) return std::nullopt;
+      projection.Apply(shape.points);
+      for (const Point point : shape.points) bounds.Merge(point.X, point.Y);
+    }
+    if (point_count == 0) return std::nullopt;
+    return Envelope{bounds.MinX, bounds.MinY, bounds.MaxX, bounds.MaxY};
+  }
+
   ShapeType GetShapeType() const override { return shape_type_; }
   std::size_t FieldCount() const override { return fields_.size(); }
 
   std::size_t FeatureCount() const override {
-    const BorrowedLayer layer{*file_, index_};
+    BorrowedLayer layer{*file_, index_};
     const ErrorTrap trap{file_->Path()};
     const GIntBig count = layer->GetFeatureCount();
-    trap.Check();
+    layer.Check(trap);
     return static_cast<std::size_t>(std::max<GIntBig>(count, 0));
   }
 
   Envelope Extent() const override {
-    const BorrowedLayer layer{*file_, index_};
+    BorrowedLayer layer{*file_, index_};
     const ErrorTrap trap{file_->Path()};
     OGREnvelope extent;
-    if (layer->GetExtent(&extent) != OGRERR_NONE) trap.Fail("the layer has no extent");
-    trap.Check();
+    const OGRErr result = layer->GetExtent(&extent);
+    layer.Check(trap);
+    if (result != OGRERR_NONE) trap.Fail("the layer has no extent");
     return {extent.MinX, extent.MinY, extent.MaxX, extent.MaxY};
   }
 
@@ -189,8 +223,8 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
 std::shared_ptr<const Layer> MakeVectorLayer(const std::shared_ptr<GdalFile>& file, int index,
                                              std::size_t position,
                                              const std::shared_ptr<ReferenceCatalog>& references) {
-  const BorrowedLayer borrowed{*file, index};
   const ErrorTrap trap{file->Path()};
+  const BorrowedLayer borrowed{*file, index};
   std::shared_ptr<const Layer> layer;
   if (borrowed->GetLayerDefn()->GetGeomFieldCount() > 0) {
     layer = std::make_shared<GdalFeatureLayer>(file, index, *borrowed, position, references);
