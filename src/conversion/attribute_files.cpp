@@ -58,6 +58,9 @@ std::size_t ReadValueLists(const Conversion& conversion, const FeatureLayer& lay
     // The bar has one step per field, and the time goes here.
     conversion.progress.SetBarValue(1 + lists.size() * count / std::max(expected, count));
   }
+  if (known && position != known->size()) {
+    throw std::runtime_error{"The base layer has changed during the conversion"};
+  }
   return count;
 }
 

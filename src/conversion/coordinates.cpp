@@ -13,6 +13,8 @@
 namespace velorin {
 namespace {
 
+bool IsFinite(Point point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
+
 std::string PercentText(double distance, double side) {
   const double percent = distance * 100 / side;
   return NumberText(RoundHalfToEven(percent * 100) / 100);
@@ -71,6 +73,9 @@ std::string LayerCoordinates::PointToCoordinates(Point point) {
 
 void LayerCoordinates::ShapeToCoordinates(Shape& shape, std::string& text) {
   if (weed_factor_) {
+    // Weeding would drop such a point without a word.
+    if (!std::ranges::all_of(shape.points, IsFinite))
+      throw std::range_error{"A point is not finite"};
     if (!weed_tolerance_) {
       weed_tolerance_ = WeedTolerance(layer_.GetFeatureClass().Extent(), *weed_factor_);
     }
