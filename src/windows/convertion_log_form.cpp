@@ -8,7 +8,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Clock::duration kRepaintInterval = std::chrono::milliseconds{50};
+constexpr Clock::duration kRepaintInterval = std::chrono::milliseconds{80};
 
 }  // namespace
 

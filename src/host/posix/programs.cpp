@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 #include "platform/system/system.h"
@@ -21,11 +22,21 @@ bool HasScheme(std::string_view address) {
   return end != std::string_view::npos && end > 0 && address.find_first_of(":/?#&") == end;
 }
 
+// The opener always starts, and only its quick exit tells that it found nothing to open with.
+bool FailsAtOnce(pid_t opener) {
+  constexpr timespec kPause{.tv_nsec = 10'000'000};
+  int status = 0;
+  for (int i = 0; i < 50 && waitpid(opener, &status, WNOHANG) == 0; ++i)
+    nanosleep(&kPause, nullptr);
+  return status != 0;
+}
+
 // In the child of a threaded process: no allocation and no locks. The program runs in a grandchild,
 // which the system adopts and reaps. The pipe closes silently on exec, or else carries the error.
 [[noreturn]] void StartGrandchild(char* const* arguments, int error_pipe) {
   const pid_t grandchild = fork();
-  if (grandchild > 0) _exit(0);
+  if (grandchild > 0)
+    _exit(std::string_view{arguments[0]} == kOpener && FailsAtOnce(grandchild) ? 1 : 0);
   if (grandchild == 0) {
     setsid();
     close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
@@ -57,12 +68,15 @@ void StartDetached(Invocation invocation) {
   if (child == 0) StartGrandchild(arguments.data(), error_pipe[1]);
   int error = child < 0 ? errno : 0;
   close(error_pipe[1]);
+  int status = 0;
   if (child > 0) {
-    TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0));
+    TEMP_FAILURE_RETRY(waitpid(child, &status, 0));
     TEMP_FAILURE_RETRY(read(error_pipe[0], &error, sizeof error));
   }
   close(error_pipe[0]);
   if (error != 0) throw std::system_error{error, std::generic_category(), failure};
+  if (status != 0)
+    throw std::runtime_error{"the desktop has no program to open " + invocation.argument};
 }
 
 }  // namespace velorin::host

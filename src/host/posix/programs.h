@@ -16,7 +16,7 @@ struct Invocation {
 Invocation ForThisDesktop(std::string_view program, const std::string& argument);
 
 // Starts the program, looked up in PATH, so that it outlives the host and leaves no zombie.
-// Throws when it cannot be executed.
+// Throws when it cannot be executed, and when the desktop's opener fails at once.
 void StartDetached(Invocation invocation);
 
 }  // namespace velorin::host

@@ -38,6 +38,17 @@ void FormWindow::MirrorAll() {
   }
 }
 
+void FormWindow::RepaintWhileBusy() {
+  Mirror();
+  // Qt's own notes to itself, such as a scroll bar that has become necessary; no input.
+  QApplication::sendPostedEvents();
+  repaint();
+  // Input queues up behind the handler. It was meant for the window as it looks now, where Close
+  // may be disabled, so it is dropped until the event loop has run for a moment.
+  busy_.setSingleShot(true);
+  busy_.start(std::chrono::milliseconds{30});
+}
+
 void FormWindow::Detach() {
   form_ = nullptr;
   views_.clear();
@@ -53,7 +64,7 @@ void FormWindow::reject() {
 
 void FormWindow::ActAsUser(const ui::Handler& action) {
   // Input that was queued for a page must not reach it once it has been left.
-  if (form_ == nullptr || mirroring_ || !isVisible()) return;
+  if (form_ == nullptr || mirroring_ || !isVisible() || busy_.isActive()) return;
   action();
   MirrorAll();
 }

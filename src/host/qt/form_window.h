@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <vector>
 
 #include "host/qt/control_views.h"
@@ -18,6 +19,9 @@ class FormWindow : public QDialog {
   // A handler may have changed any form, not only its own.
   static void MirrorAll();
 
+  // Draws the form at once, from inside a handler that keeps the event loop waiting.
+  void RepaintWhileBusy();
+
   // Closes the window and lets go of the form. The window is deleted later, since the call may
   // come from one of its own events.
   void Detach();
@@ -31,6 +35,7 @@ class FormWindow : public QDialog {
   ui::Form* form_;
   std::vector<ControlView> views_;
   bool mirroring_ = false;
+  QTimer busy_;
 };
 
 }  // namespace velorin::host

@@ -74,9 +74,9 @@ class ListWidget : public QListWidget {
       shown_revision_ = control_.Revision();
       return;
     }
-    if (currentRow() != CurrentRow(control_)) {
-      setCurrentRow(CurrentRow(control_), QItemSelectionModel::NoUpdate);
-    }
+    // Only this way of setting it also makes the row the anchor of a Shift-click.
+    if (currentRow() != CurrentRow(control_))
+      setCurrentIndex(model()->index(CurrentRow(control_), 0));
     for (int row = 0; row < count(); ++row) {
       const bool highlighted = control_.IsHighlighted(static_cast<std::size_t>(row));
       if (item(row)->isSelected() != highlighted) item(row)->setSelected(highlighted);

@@ -39,15 +39,15 @@ class QtFrame final : public ui::FrameWindow {
   QtFrame(const QtFrame&) = delete;
   QtFrame& operator=(const QtFrame&) = delete;
   ~QtFrame() override {
-    if (window_) window_->Detach();
+    if (!window_.isNull()) window_->Detach();
   }
 
   void SetCaption(const std::string& caption) override {
-    if (window_) window_->setWindowTitle(ToQt(caption));
+    if (!window_.isNull()) window_->setWindowTitle(ToQt(caption));
   }
 
   void SetVisible(bool visible) override {
-    if (!window_) return;
+    if (window_.isNull()) return;
     if (!visible) return window_->hide();
     window_->Mirror();
     window_->show();
@@ -57,23 +57,19 @@ class QtFrame final : public ui::FrameWindow {
   }
 
   void Move(int left, int top, int width, int height) override {
-    if (!window_) return;
+    if (window_.isNull()) return;
     window_->move(left, top);
     window_->resize(width > 0 ? width : window_->width(), height > 0 ? height : window_->height());
   }
 
   void ShowModal() override {
-    if (!window_) return;
+    if (window_.isNull()) return;
     window_->setParent(PrepareForDialog(window_->parentWidget()), window_->windowFlags());
     window_->exec();
   }
 
   void Repaint() override {
-    if (!window_) return;
-    window_->Mirror();
-    // Qt's own notes to itself, such as a scroll bar that has become necessary; no input.
-    QApplication::sendPostedEvents();
-    window_->repaint();
+    if (!window_.isNull()) window_->RepaintWhileBusy();
   }
 
  private:
