@@ -1,9 +1,7 @@
 #include "fixed_project.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
-#include <utility>
 
 #include "conversion/base_polygons.h"
 #include "wizard/map_lists.h"
@@ -12,15 +10,25 @@
 namespace velorin::bench {
 namespace {
 
-// The first text field, else the first offered one. A field's kind shows only in its values.
+// Texts and dates differ only in their values.
+bool HoldsText(const FeatureLayer& layer, std::size_t field) {
+  if (layer.GetFieldList()->at(field).has_number_format) return false;
+  const auto cursor =
+      layer.GetFeatureClass().Search({.shapes = false, .fields = std::vector{field}});
+  while (const Feature* feature = cursor->Next()) {
+    const FieldValue value = feature->Value(field);
+    if (!std::holds_alternative<Null>(value))
+      return std::holds_alternative<std::string_view>(value);
+  }
+  return true;
+}
+
+// The first text field, else the first offered one.
 std::string LabelField(const FeatureLayer& layer) {
   const std::vector<std::string> offered = OfferedFields(layer);
-  const FieldList& fields = *layer.GetFieldList();
-  const auto cursor = layer.GetFeatureClass().Search({.shapes = false});
-  const Feature* first = cursor->Next();
-  for (std::size_t i = fields.size() - offered.size(); i < fields.size(); ++i) {
-    const bool is_date = first != nullptr && std::holds_alternative<DateTime>(first->Value(i));
-    if (!fields[i].has_number_format && !is_date) return fields[i].display_text;
+  const std::size_t first_offered = layer.GetFieldList()->size() - offered.size();
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    if (HoldsText(layer, first_offered + i)) return offered[i];
   }
   return offered.empty() ? "" : offered.front();
 }
