@@ -13,8 +13,7 @@ namespace {
 // Texts and dates differ only in their values.
 bool HoldsText(const FeatureLayer& layer, std::size_t field) {
   if (layer.GetFieldList()->at(field).has_number_format) return false;
-  const auto cursor =
-      layer.GetFeatureClass().Search({.shapes = false, .fields = std::vector{field}});
+  const auto cursor = layer.GetFeatureClass().Search({.fields = std::vector{field}});
   while (const Feature* feature = cursor->Next()) {
     const FieldValue value = feature->Value(field);
     if (!std::holds_alternative<Null>(value))

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <utility>
 
 #include "conversion/base_polygons.h"
 #include "conversion/layer_file.h"
@@ -52,13 +52,20 @@ void WriteBaseLayerXml(Conversion& conversion) {
   conversion.RunWriter(kReport, [&](const Conversion::Announce& announce) {
     const BaseLayerSettings& base = conversion.state.BaseLayerSettings;
     const LayerRecord record{base.BaseLayerName, base.BaseLayerLabelField, base.BaseLayerUrlField};
+    ValueLists values{base.AttributeGroups, conversion.xml, conversion.field_text};
     const LayerFile file{
-        .name = "a.xml", .feature_kind = "base polygon", .record = record, .on_open = announce};
-    conversion.base_polygons = WriteLayerFile(conversion, kFormat, file);
+        .name = "a.xml",
+        .feature_kind = "base polygon",
+        .record = record,
+        .value_fields = values.Fields(),
+        .on_open = announce,
+        .on_written = [&](const FeatureReader& polygon) { polygon.AddValuesTo(values); },
+    };
+    WriteLayerFile(conversion, kFormat, file);
+    conversion.base_values.emplace(std::move(values));
 
     // "layers.xml" has already promised the viewer the count taken when the layer was chosen.
-    const auto written = std::ranges::count(*conversion.base_polygons, true);
-    if (static_cast<std::size_t>(written) != base.BaseFeatureCount) {
+    if (conversion.base_values->PolygonCount() != base.BaseFeatureCount) {
       throw std::runtime_error{"The base layer has changed since it was chosen"};
     }
   });

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "conversion/field_text.h"
 #include "conversion/progress.h"
+#include "conversion/value_lists.h"
 #include "conversion/xml_text.h"
 #include "platform/system/text_file.h"
 #include "state/project_state.h"
@@ -53,8 +53,8 @@ class Conversion {
   Progress& progress;
   const XmlText xml;
   const FieldText field_text;
-  // For each feature of the base layer, whether "a.xml" holds it; known once that file is whole.
-  std::optional<std::vector<bool>> base_polygons;
+  // For the "b" files, from the writer of "a.xml" once that file is whole.
+  std::optional<ValueLists> base_values;
 
  private:
   bool any_writer_failed_ = false;

@@ -63,8 +63,8 @@ std::string FeatureReader::TextOf(const FieldColumn& column) const {
   return conversion_.field_text.Localized(column.ValueOf(*feature_));
 }
 
-std::vector<bool> WriteLayerFile(const Conversion& conversion, const LayerFileFormat& format,
-                                 const LayerFile& layer_file) {
+void WriteLayerFile(const Conversion& conversion, const LayerFileFormat& format,
+                    const LayerFile& layer_file) {
   TextFile file = conversion.CreateXmlFile(layer_file.name);
   file.WriteLine(Concat("<", format.root, ">"));
   if (!layer_file.heading.empty()) file.WriteLine(layer_file.heading);
@@ -76,7 +76,7 @@ std::vector<bool> WriteLayerFile(const Conversion& conversion, const LayerFileFo
   conversion.progress.StartBar(last_step);
   if (layer_file.on_open) layer_file.on_open();
 
-  std::vector<bool> written;
+  std::size_t step = 1;
   std::string line;
   while (feature.Next()) {
     const Shape& shape = feature.GetShape();
@@ -84,19 +84,18 @@ std::vector<bool> WriteLayerFile(const Conversion& conversion, const LayerFileFo
       throw std::runtime_error{Concat("The layer \"", record.Name, "\" has other kinds of shapes")};
     }
     line.clear();
-    written.push_back(!shape.IsEmpty() && format.build_line(feature, line));
-    if (written.back()) {
+    if (!shape.IsEmpty() && format.build_line(feature, line)) {
       file.WriteLine(line);
+      if (layer_file.on_written) layer_file.on_written(feature);
     } else {
       conversion.LogConversionError(layer_file.feature_kind, feature.Label(), layer_file.name);
     }
-    conversion.progress.SetBarValue(1 + written.size());
+    conversion.progress.SetBarValue(++step);
   }
 
   file.WriteLine(Concat("</", format.root, ">"));
   file.Close();
   conversion.progress.SetBarValue(last_step);
-  return written;
 }
 
 }  // namespace velorin

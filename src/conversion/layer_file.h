@@ -38,6 +38,8 @@ class FeatureReader {
   std::string GetUrlElement() const;
   // The escaped values of the `value_fields`, joined by "|".
   std::string Values() const;
+  // The `value_fields` must be those of the lists.
+  void AddValuesTo(ValueLists& lists) const { lists.Add(*feature_, values_); }
 
  private:
   std::string TextOf(const FieldColumn& column) const;
@@ -73,11 +75,13 @@ struct LayerFile {
   std::string heading;
   // Called when the layer is open and its features are about to be written.
   std::function<void()> on_open;
+  // Called for each feature that the file holds.
+  std::function<void(const FeatureReader&)> on_written;
 };
 
-// The feature loop of all layer writers. Tells for each feature whether it was written. After an
-// error the file keeps the lines that were complete.
-std::vector<bool> WriteLayerFile(const Conversion& conversion, const LayerFileFormat& format,
-                                 const LayerFile& layer_file);
+// The feature loop of all layer writers. After an error the file keeps the lines that were
+// complete.
+void WriteLayerFile(const Conversion& conversion, const LayerFileFormat& format,
+                    const LayerFile& layer_file);
 
 }  // namespace velorin

@@ -130,6 +130,17 @@ TEST_F(Writers, WriteEveryLayerFile) {
 )");
 }
 
+TEST_F(Writers, KeepValuesWithTheirPolygonsWhateverOrderEachSearchGives) {
+  state.BaseLayerSettings.AttributeGroups[1].Fields = {"RATE"};
+  int searches = 0;
+  map.Named("Counties").searches_backwards = [&] { return ++searches == 1; };
+  ASSERT_TRUE(Convert());
+  EXPECT_THAT(File("a.xml"), ::testing::ContainsRegex("rich</name>.*Ames</name>"));
+  EXPECT_THAT(File("b0.xml"), HasSubstr("<values>3,,120</values>"));
+  EXPECT_THAT(File("b1.xml"), HasSubstr("<values>-2,1.5,0.4</values>"));
+  EXPECT_EQ(searches, 1);
+}
+
 TEST_F(Writers, ReportEachStepAndEachSkippedFeature) {
   map.Named("Lakes").features.push_back({Shape{}, {"Dry", ""}});
   map.Named("Towns").features.push_back({Shape{}, {"Ghost", "", 0.0, ""}});

@@ -126,7 +126,7 @@ TEST_F(GdalMap, ReadsEachFormatWithIndependentCursorsAndLeavesNoFileBehind) {
     const FeatureClass& features = layer.GetFeatureClass();
     EXPECT_EQ(features.GetShapeType(), ShapeType::kPolyline);
 
-    features.Search({.shapes = false, .fields = std::vector<std::size_t>{}})->Next();
+    features.Search({.fields = std::vector<std::size_t>{}})->Next();
     const auto cursor = features.Search({});
     cursor->Next();
     EXPECT_EQ(ShapesOf(layer).at(0).PartCount(), 2);
@@ -141,20 +141,19 @@ TEST_F(GdalMap, ReadsEachFormatWithIndependentCursorsAndLeavesNoFileBehind) {
 }
 
 TEST_F(GdalMap, AQueryNeverChangesWhichFeaturesAndShapesArrive) {
-  folder.Write("odd.csv", "WKT,OGR_GEOMETRY\nPOINT (1 1),x\n");
-  const std::string region = folder.Write(
-      "region.vrt",
-      "<OGRVRTDataSource><OGRVRTLayer name='odd'><SrcDataSource>" +
-          Translate(folder / "odd.csv", "odd.gpkg") +
-          "</SrcDataSource><SrcRegion>POLYGON ((0 0,0 2,2 2,2 0,0 0))</SrcRegion></OGRVRTLayer>"
-          "</OGRVRTDataSource>");
-  EXPECT_NE(Open({region}).GetFeatureClass().Search({.shapes = false})->Next(), nullptr);
-
-  const auto cursor =
-      Open({folder / "odd.gpkg"}).GetFeatureClass().Search({.fields = std::vector<std::size_t>{}});
-  Shape shape;
-  cursor->Next()->CopyShape(shape);
-  EXPECT_FALSE(shape.IsEmpty());
+  const std::string odd =
+      Translate(folder.Write("odd.csv", "WKT,OGR_GEOMETRY,x,y\nPOINT (1 1),a,1,1\n"), "odd.gpkg");
+  const std::string from_columns = folder.Write(
+      "columns.vrt", "<OGRVRTDataSource><OGRVRTLayer name='odd'><SrcDataSource>" + odd +
+                         "</SrcDataSource><GeometryField encoding='PointFromColumns' x='x' y='y'/>"
+                         "</OGRVRTLayer></OGRVRTDataSource>");
+  for (const std::string& path : {odd, from_columns}) {
+    const auto cursor =
+        Open({path}).GetFeatureClass().Search({.fields = std::vector<std::size_t>{}});
+    Shape shape;
+    cursor->Next()->CopyShape(shape);
+    EXPECT_THAT(shape.points, ElementsAre(Point{1, 1})) << path;
+  }
 }
 
 TEST_F(GdalMap, ReadsAShapefileThatSaysOnlyAnsiAsWindows1252) {

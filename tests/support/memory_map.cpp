@@ -64,18 +64,21 @@ class MemoryCursor final : public FeatureCursor, private Feature {
   }
 
  private:
-  void CopyShape(Shape& shape) const override {
-    EXPECT_TRUE(query_.shapes);
-    shape = source_("copy a shape of").features.at(read_ - 1).shape;
-  }
+  void CopyShape(Shape& shape) const override { shape = Current("copy a shape of").shape; }
 
   FieldValue Value(std::size_t index) const override {
     EXPECT_TRUE(!query_.fields || std::ranges::count(*query_.fields, index) > 0);
-    return source_("get a value of").features.at(read_ - 1).values.at(index - 2);
+    return Current("get a value of").values.at(index - 2);
+  }
+
+  const FeatureData& Current(const std::string& operation) const {
+    const std::vector<FeatureData>& features = source_(operation).features;
+    return features.at(backwards_ ? features.size() - read_ : read_ - 1);
   }
 
   Source source_;
   FeatureQuery query_;
+  bool backwards_ = source_.data.searches_backwards && source_.data.searches_backwards();
   std::size_t read_ = 0;
 };
 

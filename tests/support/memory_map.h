@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct LayerData {
   FieldList fields;
   std::vector<FeatureData> features;
   Envelope envelope{0, 0, 1200, 800};
+  // Asked once for each search.
+  std::function<bool()> searches_backwards;
   ReferenceData reference;
   // For a feature, at index 0, and the single one. The renderer fails for a missing one.
   std::optional<Symbol> symbol;

@@ -30,7 +30,7 @@ class BorrowedLayer {
     trap.Check();
   }
 
-  // A virtual layer may filter its features by the very shapes and fields that a query leaves out.
+  // A virtual layer may filter its features by the very fields that a query leaves out.
   bool IsVirtual() const { return EQUAL(dataset_->GetDriverName(), "OGR_VRT"); }
 
   OGRLayer* operator->() const { return layer_; }
@@ -41,20 +41,16 @@ class BorrowedLayer {
   OGRLayer* layer_;
 };
 
-// Parsing the fields and shapes that nobody asked for would be most of a pass's time.
-void IgnoreUnwanted(OGRLayer& layer, const FeatureQuery& query) {
-  std::vector<const char*> ignored;
-  if (!query.shapes) ignored.push_back("OGR_GEOMETRY");
-  if (query.fields) {
-    ignored.push_back("OGR_STYLE");
-    OGRFeatureDefn& definition = *layer.GetLayerDefn();
-    for (int i = 0; i < definition.GetFieldCount(); ++i) {
-      const char* name = definition.GetFieldDefn(i)->GetNameRef();
-      const std::size_t position = kFirstOwnField + static_cast<std::size_t>(i);
-      // GDAL goes by name, in any case: it must not take this one for another field or the shape.
-      const bool unambiguous = definition.GetFieldIndex(name) == i && !EQUAL(name, "OGR_GEOMETRY");
-      if (unambiguous && std::ranges::count(*query.fields, position) == 0) ignored.push_back(name);
-    }
+// Parsing the fields that nobody asked for would be most of a pass's time.
+void IgnoreAllBut(OGRLayer& layer, const std::vector<std::size_t>& wanted) {
+  std::vector<const char*> ignored{"OGR_STYLE"};
+  OGRFeatureDefn& definition = *layer.GetLayerDefn();
+  for (int i = 0; i < definition.GetFieldCount(); ++i) {
+    const char* name = definition.GetFieldDefn(i)->GetNameRef();
+    const std::size_t position = kFirstOwnField + static_cast<std::size_t>(i);
+    // GDAL goes by name, in any case: it must not take this one for another field or the shape.
+    const bool unambiguous = definition.GetFieldIndex(name) == i && !EQUAL(name, "OGR_GEOMETRY");
+    if (unambiguous && std::ranges::count(wanted, position) == 0) ignored.push_back(name);
   }
   ignored.push_back(nullptr);
   layer.SetIgnoredFields(ignored.data());
@@ -65,7 +61,7 @@ class GdalCursor final : public FeatureCursor {
  public:
   GdalCursor(GdalFile& file, int index, ShapeKind kind, const FeatureQuery& query)
       : path_{file.Path()}, layer_{file, index}, feature_{kind} {
-    if (!layer_.IsVirtual()) IgnoreUnwanted(*layer_, query);
+    if (query.fields && !layer_.IsVirtual()) IgnoreAllBut(*layer_, *query.fields);
   }
 
   const Feature* Next() override {

@@ -44,9 +44,9 @@ class FeatureCursor {
   virtual const Feature* Next() = 0;
 };
 
-// What a search has to deliver of each feature. The source may leave the rest unread.
+// What a search has to deliver of each feature besides its shape. The source may leave the rest
+// unread.
 struct FeatureQuery {
-  bool shapes = true;
   // Positions in the field list. Without a choice: all fields, and whatever the renderer needs.
   std::optional<std::vector<std::size_t>> fields;
 };
@@ -70,7 +70,8 @@ class FeatureClass {
   virtual std::size_t FeatureCount() const = 0;
   // The bounds of all shapes, in the layer's own spatial reference.
   virtual Envelope Extent() const = 0;
-  // A cursor over all features, independent of every other. It must not outlive its layer.
+  // A cursor over all features, independent of every other: two searches need not even give the
+  // same order. It must not outlive its layer.
   virtual std::unique_ptr<FeatureCursor> Search(const FeatureQuery& query) const = 0;
 };
 
