@@ -13,8 +13,6 @@
 namespace velorin {
 namespace {
 
-bool IsFinite(Point point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
-
 std::string PercentText(double distance, double side) {
   const double percent = distance * 100 / side;
   return NumberText(RoundHalfToEven(percent * 100) / 100);
@@ -36,9 +34,7 @@ bool NeedsProjection(const SpatialReference& from, const SpatialReference& to) {
 
 CoordinateTransform MakeTransform(const Envelope& extent,
                                   std::shared_ptr<const SpatialReference> map_reference) {
-  for (const double side : {extent.Width(), extent.Height()}) {
-    if (!std::isfinite(side) || side <= 0) throw std::range_error{"The map extent has no area"};
-  }
+  if (!extent.HasArea()) throw std::range_error{"The map extent has no area"};
   const double shorter_side = std::min(extent.Width(), extent.Height());
   double factor = 0.00001;
   while (factor * shorter_side < 5000) factor *= 10;

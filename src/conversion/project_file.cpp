@@ -36,9 +36,19 @@ bool IsUtm(const std::string& reference_name) {
   return reference_name.find("UTM") != std::string::npos;
 }
 
+// "GCS" also occurs within the words of projected references: "CGCS2000", "InGCS".
+bool IsGeographic(const std::string& reference_name) {
+  const auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  std::size_t at = reference_name.find("GCS");
+  while (at != std::string::npos && at > 0 && is_letter(reference_name[at - 1])) {
+    at = reference_name.find("GCS", at + 1);
+  }
+  return at != std::string::npos;
+}
+
 std::string GetProjectionType(const std::string& reference_name) {
   if (IsUtm(reference_name)) return "UTM";
-  return reference_name.find("GCS") != std::string::npos ? "GEO" : reference_name;
+  return IsGeographic(reference_name) ? "GEO" : reference_name;
 }
 
 std::string GetUtmZone(const std::string& reference_name) {

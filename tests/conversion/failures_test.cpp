@@ -108,6 +108,9 @@ TEST_F(Failures, FollowFromAMapThatHasChanged) {
       {"a point that weeding would drop is not finite",
        [&] { map.Named("Roads").features[0].shape.points[3].X = std::nan(""); },
        {kLineError}},
+      {"the extent that weeding goes by is not finite",
+       [&] { map.Named("Roads").envelope.XMin = std::nan(""); },
+       {kLineError}},
       {"a field is gone", [&] { map.Named("Lakes").fields[1] = {"WWW"}; }, {kAreaError}},
       {"a polygon is gone", [&] { map.Named("Counties").features.pop_back(); }, {kBaseError}},
   };

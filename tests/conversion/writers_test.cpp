@@ -208,6 +208,8 @@ TEST_F(Writers, NameTheProjectionAndProjectOnlyBetweenKnownNames) {
   } cases[] = {
       {{"WGS_1984_UTM_Zone_33N", 32633}, "Grid", R"(" 32633"><typ>UTM</typ><zon>33N</zon>)", true},
       {{"GCS UTM<", -1}, "Grid", R"("-1"><typ>UTM</typ><zon>GCS UTM&lt;</zon>)", true},
+      {{"CGCS2000_GK_CM_117E", 4548}, "Grid", "<typ>CGCS2000_GK_CM_117E</typ>", true},
+      {{"CGCS2000 (GCS)", 0}, "Grid", "<typ>GEO</typ>", true},
       {{"A&B", 0}, "A&B", R"(" 0"><typ>A&amp;B</typ><zon>0</zon>)", false},
       {{"Unknown", 0}, "Grid", "<typ>Unknown</typ>", false},
       {{"Albers", 0}, "Unknown", "<typ>Albers</typ>", false},

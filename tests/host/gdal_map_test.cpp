@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
+#include "conversion/lookup.h"
 #include "platform/system/text.h"
 #include "support/memory_map.h"
 #include "support/scratch_folder.h"
@@ -18,6 +20,7 @@ using ::testing::DoubleNear;
 using ::testing::ElementsAre;
 using ::testing::FieldsAre;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::ThrowsMessage;
 using ::testing::VariantWith;
 
@@ -156,14 +159,42 @@ TEST_F(GdalMap, AQueryNeverChangesWhichFeaturesAndShapesArrive) {
   }
 }
 
-TEST_F(GdalMap, ReadsAShapefileThatSaysOnlyAnsiAsWindows1252) {
-  const std::string source = folder.Write("a.csv", "WKT,text\nPOINT (1 1),\x8A\x80\n");
-  Translate(source, "a.shp", "-select text -lco ENCODING=");
-  std::string table = folder.Read("a.dbf");
-  table[29] = 87;
-  folder.Write("a.dbf", table);
-  EXPECT_THAT(Open({folder / "a.shp"}).GetFeatureClass().Search({})->Next()->Value(2),
-              VariantWith<std::string_view>("Š€"));
+TEST_F(GdalMap, ReadsEachShapefileInItsOwnEncodingAloneAndInAFolder) {
+  const struct {
+    const char* name;
+    const char* declared;
+    std::string bytes;
+    const char* text;
+  } cases[] = {
+      {"ansi", "", "\x8A\x80", "Š€"},
+      {"cyrillic", "1251", "\xC6\xF3\xEA", "Жук"},
+      {"cut", "UTF-8", "Łód\xC5", "Łód"},
+      {"cut_after_ascii", "UTF-8", "Osak\xE5\x8C", "Osak"},
+      {"cut_undeclared", "", "北\xE4\xBA", "北"},
+      {"ansi_like_a_cut", "", "Mouli\xE9", "Moulié"},
+      {"wrongly_declared", "UTF-8", "caf\xE9", "café"},
+  };
+  std::filesystem::create_directory(folder / "all");
+  folder.Write("a.csvt", "WKT,String(6)");
+  for (const auto& [name, declared, bytes, text] : cases) {
+    const std::string stem = Concat("all/", name);
+    const std::string placeholder(bytes.size(), '#');
+    Translate(folder.Write("a.csv", Concat("WKT,text\nPOINT (1 1),", placeholder, "\n")),
+              stem + ".shp", "-select text");
+    std::string table = folder.Read(stem + ".dbf");
+    table[29] = 87;  // The language id that says only "ANSI".
+    folder.Write(stem + ".dbf", table.replace(table.rfind(placeholder), bytes.size(), bytes));
+    if (*declared != '\0') folder.Write(stem + ".cpg", declared);
+  }
+  for (const auto& [name, declared, bytes, text] : cases) {
+    for (const std::string& path : {Concat("all/", name, ".shp"), Concat("all")}) {
+      Open({folder / path});
+      const auto layer = RequireLayer(*map, name);
+      EXPECT_THAT(LayerAs<FeatureLayer>(*layer).GetFeatureClass().Search({})->Next()->Value(2),
+                  VariantWith<std::string_view>(text))
+          << name << " in " << path;
+    }
+  }
 }
 
 TEST_F(GdalMap, ReportsACutOffFileEachTimeReadingGetsThere) {
@@ -177,6 +208,119 @@ TEST_F(GdalMap, ReportsACutOffFileEachTimeReadingGetsThere) {
       EXPECT_THAT([&] { ShapesOf(layer); }, ThrowsMessage<std::runtime_error>(HasSubstr(path)));
     }
   }
+}
+
+TEST_F(GdalMap, NeverTakesADamagedGmlFileForEmpty) {
+  std::string text = "WKT,name\n";
+  for (const char* name : {"first", "second", "third", "fourth"})
+    Append(text, "POINT (1 1),", name, "\n");
+  const std::string source = folder.Write("towns.csv", text);
+  for (const char* type : {"-nlt POINT", "-nlt GEOMETRY"}) {
+    const std::string path = Translate(source, "towns.gml", type);
+    text = folder.Read("towns.gml");
+    folder.Write("towns.gml", text.replace(text.find("third"), 1, "& "));
+    const auto is_reported = ThrowsMessage<std::runtime_error>(HasSubstr("not well-formed"));
+
+    const FeatureLayer& layer = Open({path});
+    layer.GetFeatureClass().Search({})->Next();
+    EXPECT_THAT([&] { ShapesOf(layer); }, is_reported) << type;
+
+    std::filesystem::remove(folder / "towns.xsd");
+    EXPECT_THAT([&] { ShapesOf(Open({path})); }, is_reported) << type;
+    std::filesystem::remove(path);
+  }
+}
+
+TEST_F(GdalMap, GivesEachLayerANameOfItsOwn) {
+  for (const char* year : {"2019", "2020"}) std::filesystem::create_directory(folder / year);
+  const std::string image = R"(<VRTDataset rasterXSize="1" rasterYSize="1">
+    <GeoTransform>0, 1, 0, 0, 0, -1</GeoTransform><VRTRasterBand band="1"/></VRTDataset>)";
+  const std::string later = PointIn("2020/tracts.shp", "");
+  Open({PointIn("2019/tracts.shp", ""), later, later, folder / "2020/", PointIn("a.gpkg", ""),
+        PointIn("b.gpkg", ""), folder.Write("2019/relief.vrt", image),
+        folder.Write("relief.vrt", image)});
+  Texts names;
+  for (std::size_t i = 0; i < map->LayerCount(); ++i) names.push_back(map->LayerAt(i)->Name());
+  EXPECT_THAT(names,
+              ElementsAre("tracts", "tracts (2020/tracts.shp)", "tracts (2020/tracts.shp, 2)",
+                          "tracts (2020)", "point", "point (b.gpkg)", "relief.vrt",
+                          MatchesRegex(R"(relief.vrt \(velorin-test-.{6}/relief.vrt\))")));
+}
+
+TEST_F(GdalMap, TypesAMixedLayerByMostOfItsShapes) {
+  const std::string point = "POINT (9 9)";
+  const std::string line = "LINESTRING (0 0,1 1)";
+  const std::string polygon = "POLYGON ((0 0,0 1,1 1,0 0))";
+  const std::pair<Texts, ShapeType> cases[] = {
+      {{point, polygon, polygon}, ShapeType::kPolygon},
+      {{polygon, "", "POLYGON EMPTY", line, line}, ShapeType::kPolyline},
+      {{line, line, point, point, "MULTIPOINT (1 1)"}, ShapeType::kMultipoint},
+      {{point, polygon}, ShapeType::kPolygon},
+      {{""}, ShapeType::kNone},
+  };
+  for (const auto& [shapes, type] : cases) {
+    EXPECT_EQ(Open({Csv("mixed", shapes)}).GetFeatureClass().GetShapeType(), type)
+        << Join(shapes, " ");
+  }
+}
+
+TEST_F(GdalMap, MeasuresTheShapesWhereTheStatedExtentIsWrong) {
+  const std::string polygon = "POLYGON ((1 2,1 4,3 4,1 2))";
+  const std::string sound = Csv("sound", {polygon});
+
+  const auto edited = [&](const char* name, const Texts& shapes, const char* sql) {
+    std::string path = Translate(Csv("layer", shapes), name);
+    GDALDatasetUniquePtr {
+      GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE)
+      } -> ExecuteSQL(sql, nullptr, nullptr);
+    return path;
+  };
+  const std::string deleted = edited("deleted.gpkg", {polygon, "POLYGON ((1 2,1 4,90 4,1 2))"},
+                                     "DELETE FROM layer WHERE fid = 2");
+  const std::string grown =
+      edited("grown.gpkg", {"POLYGON ((1 2,1 3,2 3,1 2))", "POLYGON ((2.5 3.5,2.5 4,3 4,2.5 3.5))"},
+             "UPDATE gpkg_contents SET max_x = 2, max_y = 3");
+  const std::string mixed = Csv("mixed", {polygon, polygon, "POINT (50 50)"});
+
+  const std::string no_header = Translate(sound, "nan.shp");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr std::size_t kXMinOffset = 36;
+  for (const char* name : {"nan.shp", "nan.shx"}) {
+    folder.Write(name, folder.Read(name).replace(kXMinOffset, sizeof nan,
+                                                 reinterpret_cast<const char*>(&nan), sizeof nan));
+  }
+
+  const std::string stated = folder.Write(
+      "nan.vrt",
+      "<OGRVRTDataSource><OGRVRTLayer name='sound'><SrcDataSource>" + sound +
+          "</SrcDataSource><ExtentXMin>nan</ExtentXMin><ExtentYMin>0</ExtentYMin>"
+          "<ExtentXMax>9</ExtentXMax><ExtentYMax>9</ExtentYMax></OGRVRTLayer></OGRVRTDataSource>");
+
+  for (const std::string& path :
+       {deleted, grown, no_header, stated, mixed, Translate(mixed, "mixed.gpkg")}) {
+    const FeatureLayer& layer = Open({path});
+    EXPECT_THAT(layer.GetEnvelope(), FieldsAre(1, 2, 3, 4)) << path;
+    EXPECT_EQ(ShapesOf(layer).at(0).points.at(0), (Point{1, 2})) << path;
+  }
+  const std::string rounded =
+      edited("rounded.gpkg", {polygon}, "UPDATE gpkg_contents SET max_x = 3.001");
+  EXPECT_THAT(Open({rounded}).GetEnvelope(), FieldsAre(1, 2, 3.001, 4));
+}
+
+TEST_F(GdalMap, MeasuresALargeProjectedLayerByItsShapes) {
+  // Two coasts of 150,000 points each, either side of the date line. East of both lies a speck
+  // that is at no extreme in degrees.
+  std::string coasts = "MULTIPOINT (";
+  for (int i = 0; i < 300'000; ++i) {
+    Append(coasts, i < 150'000 ? "179 " : "-179.9 ", std::to_string(-17 - i % 150'000 / 150'000.0),
+           ",");
+  }
+  const std::string shapes =
+      Csv("islands", {coasts + "179 -17)", "POINT (-179 -17.5)", "POINT (179 -17)"});
+  const Envelope bounds =
+      Open({Translate(shapes, "islands.gpkg", "-a_srs EPSG:4326")}, "EPSG:3460").GetEnvelope();
+  EXPECT_NEAR(bounds.Width(), 212'400, 500);
+  EXPECT_NEAR(bounds.Height(), 111'400, 500);
 }
 
 TEST_F(GdalMap, NamesReferencesAsTheConverterExpects) {
@@ -193,6 +337,8 @@ TEST_F(GdalMap, NamesReferencesAsTheConverterExpects) {
       {"e.gpkg", "+proj=laea +lat_0=12 +lon_0=34 +datum=WGS84", "unknown", 0},
       {"i.gpkg", "+proj=utm +zone=33 +datum=WGS84", "WGS_1984_UTM_Zone_33N", 32633},
       {"l.gpkg", "+proj=utm +zone=18 +a=6378000 +b=6357000 +title=UTM_North", "UTM_North_18N", 0},
+      {"m.gpkg", "EPSG:4647", "ETRS_1989_UTM_Zone_N32_32N", 4647},
+      {"n.shp", "EPSG:5650", "ETRS_1989_UTM_Zone_33N_zE-N_33N", 5650},
       {"j.gpkg", "OGC:CRS84", "GCS_WGS_1984", 4326},
       {"f.gpkg", "", "Unknown", 0},
       {"g.shp", "", "Unknown", 0},
@@ -274,11 +420,14 @@ TEST_F(GdalMap, TakesSymbolsFromFeatureStyles) {
 TEST_F(GdalMap, RefusesBadInputByName) {
   PointIn("a.shp", "EPSG:4326");
   CutInHalf("a.prj");
-  PointIn("b.shp", "EPSG:4326");
-  folder.Write("b.dbf", "cut");
+  std::filesystem::create_directory(folder / "all");
+  PointIn("all/b.shp", "EPSG:4326");
+  PointIn("all/c.shp", "EPSG:4326");
+  folder.Write("all/b.dbf", "cut");
   const std::pair<std::string, const char*> cases[] = {
       {folder / "a.shp", "spatial reference"},
-      {folder / "b.shp", "b.dbf"},
+      {folder / "all/b.shp", "b.dbf"},
+      {folder / "all", "b.dbf"},
       {folder / "missing.shp", "No such file"},
       {folder.Write("notes.txt", "hello"), "not recognized"},
       {folder.Write("table.csv", "a,b\n1,2\n"), "no spatial layer"},

@@ -108,13 +108,15 @@ FieldValue GdalFeature::Value(std::size_t index) const {
     case OFTDateTime:
       return DateTimeOf(field, definition.GetType());
     default:
-      return Utf8View(feature_->GetFieldAsString(own));
+      return Utf8View(feature_->GetFieldAsString(own), definition.GetWidth());
   }
 }
 
-std::string_view GdalFeature::Utf8View(const char* bytes) const {
-  const std::string_view text = bytes;
+std::string_view GdalFeature::Utf8View(std::string_view text, int field_width) const {
   if (IsValidUtf8(text)) return text;
+  if (layer_says_utf8_ && std::ssize(text) == field_width) {
+    if (const auto sound = BeforeCutCharacter(text)) return *sound;
+  }
   recoded_text_ = ToUtf8(text);
   return recoded_text_;
 }

@@ -3,6 +3,7 @@
 #include <ogr_feature.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/map/features.h"
 
@@ -17,10 +18,14 @@ void AppendGeometry(const OGRGeometry& geometry, Shape& shape);
 // The feature that a cursor stands on.
 class GdalFeature final : public Feature {
  public:
-  explicit GdalFeature(ShapeKind layer_kind) : layer_kind_{layer_kind} {}
+  GdalFeature(ShapeKind layer_kind, bool layer_says_utf8)
+      : layer_kind_{layer_kind}, layer_says_utf8_{layer_says_utf8} {}
 
-  // Takes ownership.
-  void Reset(OGRFeature* feature) { feature_.reset(feature); }
+  // False for null.
+  bool Reset(OGRFeatureUniquePtr feature) {
+    feature_ = std::move(feature);
+    return feature_ != nullptr;
+  }
 
   void CopyShape(Shape& shape) const override;
   FieldValue Value(std::size_t index) const override;
@@ -29,9 +34,10 @@ class GdalFeature final : public Feature {
   const char* StyleString() const { return feature_->GetStyleString(); }
 
  private:
-  std::string_view Utf8View(const char* bytes) const;
+  std::string_view Utf8View(std::string_view text, int field_width) const;
 
   ShapeKind layer_kind_;
+  bool layer_says_utf8_;
   OGRFeatureUniquePtr feature_;
   mutable std::string recoded_text_;
 };

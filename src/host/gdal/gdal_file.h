@@ -9,7 +9,11 @@
 
 namespace velorin::host {
 
-// Bytes that are not UTF-8 are read as Windows-1252.
+// The name of GDAL's driver.
+inline constexpr const char* kShapefile = "ESRI Shapefile";
+
+// UTF-8 that was cut within its last character loses that one. Other bytes that are not UTF-8 are
+// read as Windows-1252.
 std::string ToUtf8(std::string_view bytes);
 
 // A GIS file, opened read-only. A dataset has one reading position, so each reader borrows a
@@ -25,7 +29,9 @@ class GdalFile {
   // Must not outlive the file.
   using Loan = std::unique_ptr<GDALDataset, GiveBack>;
 
-  explicit GdalFile(std::string path) : path_{std::move(path)} {}
+  // `open_option` is one of GDAL's, and must outlive the file.
+  explicit GdalFile(std::string path, const char* open_option = nullptr)
+      : path_{std::move(path)}, open_option_{open_option} {}
   GdalFile(const GdalFile&) = delete;
   GdalFile& operator=(const GdalFile&) = delete;
 
@@ -36,6 +42,7 @@ class GdalFile {
 
  private:
   std::string path_;
+  const char* open_option_;
   GDALDatasetUniquePtr idle_;
 };
 

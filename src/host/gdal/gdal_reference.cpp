@@ -117,7 +117,10 @@ bool IsTiedToEarth(const OGRSpatialReference& definition) {
 }
 
 // The converter takes the zone from the end of a name that contains "UTM".
-std::string EndingInZone(std::string name, const OGRSpatialReference& definition) {
+std::string EndingInZone(std::string name, OGRSpatialReference definition) {
+  // GDAL knows no zone when its number stands before the easting, as in 32,500,000.
+  const double easting = definition.GetNormProjParm(SRS_PP_FALSE_EASTING);
+  if (easting > 1e6) definition.SetNormProjParm(SRS_PP_FALSE_EASTING, std::fmod(easting, 1e6));
   int north = 0;
   const int zone = definition.GetUTMZone(&north);
   const std::string ending = Concat("_", std::to_string(zone), north != 0 ? "N" : "S");

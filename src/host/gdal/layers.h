@@ -13,7 +13,7 @@ namespace velorin::host {
 
 // Layer `index` of the file, at `position` in the map. Null for a table without geometry.
 std::shared_ptr<const Layer> MakeVectorLayer(const std::shared_ptr<GdalFile>& file, int index,
-                                             std::size_t position,
+                                             std::string name, std::size_t position,
                                              const std::shared_ptr<ReferenceCatalog>& references);
 
 // Null for a dataset without bands, or one that does not say where on the map it lies.

@@ -54,8 +54,8 @@ std::shared_ptr<const Layer> MakeRasterLayer(GDALDataset& dataset, const std::st
     return nullptr;
   }
   const Envelope extent = BoundsOf(to_map, dataset.GetRasterXSize(), dataset.GetRasterYSize());
-  return std::make_shared<GdalRasterLayer>(ToUtf8(path), ToUtf8(name), extent,
-                                           dataset.GetSpatialRef(), references);
+  return std::make_shared<GdalRasterLayer>(ToUtf8(path), name, extent, dataset.GetSpatialRef(),
+                                           references);
 }
 
 }  // namespace velorin::host

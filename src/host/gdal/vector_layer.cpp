@@ -1,44 +1,70 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
 #include "host/gdal/error_trap.h"
 #include "host/gdal/gdal_feature.h"
 #include "host/gdal/layers.h"
+#include "host/gdal/shape_bounds.h"
 #include "host/gdal/styles.h"
 #include "platform/system/text.h"
 
 namespace velorin::host {
 namespace {
 
-// A layer of a borrowed dataset, rewound and with all fields switched on.
+// A layer of a borrowed dataset, rewound and with all fields and features. After a read error some
+// drivers take the layer for empty, so a dataset that may have met one is not used again.
 class BorrowedLayer {
  public:
   BorrowedLayer(GdalFile& file, int index)
-      : dataset_{file.Borrow()}, layer_{dataset_->GetLayer(index)} {
-    if (layer_ == nullptr) throw std::runtime_error{file.Path() + ": a layer has disappeared"};
+      : path_{file.Path()}, dataset_{file.Borrow()}, layer_{dataset_->GetLayer(index)} {
+    if (layer_ == nullptr) throw std::runtime_error{path_ + ": a layer has disappeared"};
     layer_->SetIgnoredFields(nullptr);
+    if (layer_->GetSpatialFilter() != nullptr) layer_->SetSpatialFilter(nullptr);
     layer_->ResetReading();
   }
-
-  // Throws if GDAL has reported a failure. Some drivers then take the layer for empty, so the
-  // dataset is not used again.
-  void Check(const ErrorTrap& trap) {
-    if (trap.Failed()) dataset_.get_deleter().reusable = false;
-    trap.Check();
+  BorrowedLayer(const BorrowedLayer&) = delete;
+  BorrowedLayer& operator=(const BorrowedLayer&) = delete;
+  ~BorrowedLayer() {
+    // A parser that reads ahead holds an error back until the features before it are taken. These
+    // formats are known not to, and can be slow to open.
+    const bool may_hide_error =
+        in_mid_read_ && !IsFormat(kShapefile) && !IsFormat("GPKG") && !IsFormat("GeoJSON");
+    dataset_.get_deleter().reusable = !failed_ && !may_hide_error;
   }
 
-  // A virtual layer may filter its features by the very fields that a query leaves out.
-  bool IsVirtual() const { return EQUAL(dataset_->GetDriverName(), "OGR_VRT"); }
+  // Gives what `ask(layer)` does, and throws if GDAL reports a failure meanwhile.
+  template <class Ask>
+  auto Checked(const Ask& ask) {
+    const ErrorTrap trap{path_};
+    auto answer = ask(*layer_);
+    failed_ = failed_ || trap.Failed();
+    trap.Check();
+    return answer;
+  }
+
+  // Null after the last feature.
+  OGRFeatureUniquePtr Next() {
+    auto feature =
+        Checked([](OGRLayer& layer) { return OGRFeatureUniquePtr{layer.GetNextFeature()}; });
+    in_mid_read_ = feature != nullptr;
+    return feature;
+  }
+
+  bool IsFormat(const char* driver) const { return EQUAL(dataset_->GetDriverName(), driver); }
 
   OGRLayer* operator->() const { return layer_; }
   OGRLayer& operator*() const { return *layer_; }
 
  private:
+  std::string path_;
   GdalFile::Loan dataset_;
   OGRLayer* layer_;
+  bool failed_ = false;
+  bool in_mid_read_ = false;
 };
 
 // Parsing the fields that nobody asked for would be most of a pass's time.
@@ -57,23 +83,24 @@ void IgnoreAllBut(OGRLayer& layer, const std::vector<std::size_t>& wanted) {
   layer.ResetReading();
 }
 
+const FeatureQuery kShapesOnly{.fields = std::vector<std::size_t>{}};
+
 class GdalCursor final : public FeatureCursor {
  public:
   GdalCursor(GdalFile& file, int index, ShapeKind kind, const FeatureQuery& query)
-      : path_{file.Path()}, layer_{file, index}, feature_{kind} {
-    if (query.fields && !layer_.IsVirtual()) IgnoreAllBut(*layer_, *query.fields);
+      : layer_{file, index}, feature_{kind, layer_->TestCapability(OLCStringsAsUTF8) != 0} {
+    // A virtual layer may make or filter its features by the very fields that a query leaves out.
+    if (query.fields && !layer_.IsFormat("OGR_VRT")) IgnoreAllBut(*layer_, *query.fields);
   }
 
-  const Feature* Next() override {
-    const ErrorTrap trap{path_};
-    OGRFeature* next = layer_->GetNextFeature();
-    feature_.Reset(next);
-    layer_.Check(trap);
-    return next != nullptr ? &feature_ : nullptr;
+  // Before the first feature: leaves out those that do not reach into the area.
+  void LimitTo(const Envelope& area) {
+    layer_->SetSpatialFilterRect(area.XMin, area.YMin, area.XMax, area.YMax);
   }
+
+  const Feature* Next() override { return feature_.Reset(layer_.Next()) ? &feature_ : nullptr; }
 
  private:
-  std::string path_;
   BorrowedLayer layer_;
   GdalFeature feature_;
 };
@@ -87,24 +114,31 @@ ShapeType ShapeTypeOf(OGRwkbGeometryType type) {
   return ShapeType::kNone;
 }
 
-// A collection goes by its members of the highest dimension.
-ShapeType ShapeTypeOf(const OGRGeometry& geometry) {
-  if (geometry.IsEmpty() != 0) return ShapeType::kNone;
-  const ShapeType type = ShapeTypeOf(geometry.getGeometryType());
-  if (type != ShapeType::kNone) return type;
-  if (geometry.getDimension() == 0) return ShapeType::kMultipoint;
-  return geometry.getDimension() == 1 ? ShapeType::kPolyline : ShapeType::kPolygon;
-}
+// A layer that declares no single type gets the one that most of its first shapes have, and of
+// equally frequent ones the highest. A collection goes by its members of the highest dimension.
+ShapeType ShapeTypeOf(BorrowedLayer& layer) {
+  const ShapeType declared = ShapeTypeOf(layer->GetGeomType());
+  if (declared != ShapeType::kNone) return declared;
 
-// A layer that declares no single type gets that of its first shape.
-ShapeType ShapeTypeOf(OGRLayer& layer) {
-  ShapeType type = ShapeTypeOf(layer.GetGeomType());
-  while (type == ShapeType::kNone) {
-    const OGRFeatureUniquePtr feature{layer.GetNextFeature()};
-    if (!feature) break;
-    if (const OGRGeometry* geometry = feature->GetGeometryRef()) type = ShapeTypeOf(*geometry);
+  constexpr int kEnoughShapes = 1000;
+  constexpr std::array kTypes{ShapeType::kPolygon, ShapeType::kPolyline, ShapeType::kMultipoint};
+  std::array<int, kTypes.size()> counts{};
+  int total = 0;
+  try {
+    while (total < kEnoughShapes) {
+      const OGRFeatureUniquePtr feature = layer.Next();
+      if (!feature) break;
+      const OGRGeometry* geometry = feature->GetGeometryRef();
+      if (geometry == nullptr || geometry->IsEmpty() != 0) continue;
+      ++counts.at(static_cast<std::size_t>(2 - geometry->getDimension()));
+      ++total;
+    }
+  } catch (const std::runtime_error&) {
+    // Damage further in is for whoever reads this layer to report; the others are still of use.
+    if (total == 0) throw;
   }
-  return type;
+  if (total == 0) return ShapeType::kNone;
+  return kTypes[static_cast<std::size_t>(std::ranges::max_element(counts) - counts.begin())];
 }
 
 ShapeKind KindOf(ShapeType type) {
@@ -131,28 +165,32 @@ FieldList FieldsOf(OGRFeatureDefn& definition) {
 
 class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
  public:
-  GdalFeatureLayer(std::shared_ptr<GdalFile> file, int index, OGRLayer& layer, std::size_t position,
+  GdalFeatureLayer(std::shared_ptr<GdalFile> file, int index, BorrowedLayer& layer,
+                   std::string name, std::size_t position,
                    const std::shared_ptr<ReferenceCatalog>& references)
       : file_{std::move(file)},
         index_{index},
-        name_{ToUtf8(layer.GetName())},
-        fields_{FieldsOf(*layer.GetLayerDefn())},
+        name_{std::move(name)},
+        fields_{FieldsOf(*layer->GetLayerDefn())},
+        is_shapefile_{layer.IsFormat(kShapefile)},
+        is_indexed_{layer.IsFormat("GPKG") && layer->TestCapability(OLCFastSpatialFilter) != 0},
         shape_type_{ShapeTypeOf(layer)},
         renderer_{KindOf(shape_type_), position},
         references_{references} {
     const std::string subject = file_->Path() + ": the spatial reference cannot be read";
     const ErrorTrap trap{subject};
     // Taken for unknown, a damaged reference would leave the layer unprojected without a word.
-    if (layer.GetSpatialRef() == nullptr) trap.Check();
-    reference_ = references->Add(layer.GetSpatialRef());
+    if (layer->GetSpatialRef() == nullptr) trap.Check();
+    reference_ = references->Add(layer->GetSpatialRef());
   }
 
   std::string Name() const override { return name_; }
   Envelope GetEnvelope() const override {
     const auto target = references_->MapReference();
     if (!reference_->DiffersFrom(*target)) return Extent();
-    if (const auto bounds = BoundsOfShapes(*reference_->ProjectionTo(*target))) return *bounds;
-    return reference_->ProjectEnvelope(Extent(), *target);
+    const std::optional<Envelope> own_extent = QuickBounds(StatedExtent());
+    return Required(BoundsOfProjectedShapes(*Search(kShapesOnly),
+                                            *reference_->ProjectionTo(*target), own_extent));
   }
   const SpatialReference& GetSpatialReference() const override { return *reference_; }
   const FieldList* GetFieldList() const override { return &fields_; }
@@ -160,23 +198,31 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
   const Renderer& GetRenderer() const override { return renderer_; }
 
  private:
-  // Tighter than the projected extent, by far for a layer across the date line. Nothing for a
-  // large layer, whose conversion would take twice as long if it were projected twice.
-  std::optional<Envelope> BoundsOfShapes(Projection& projection) const {
-    constexpr std::size_t kMostPoints = 250'000;
-    const auto cursor = Search({.fields = std::vector<std::size_t>{}});
-    OGREnvelope bounds;
-    std::size_t point_count = 0;
-    Shape shape;
-    while (const Feature* feature = cursor->Next()) {
-      feature->CopyShape(shape);
-      point_count += shape.points.size();
-      if (point_count > kMostPoints) return std::nullopt;
-      projection.Apply(shape.points);
-      for (const Point point : shape.points) bounds.Merge(point.X, point.Y);
-    }
-    if (point_count == 0) return std::nullopt;
-    return Envelope{bounds.MinX, bounds.MinY, bounds.MaxX, bounds.MaxY};
+  Envelope Required(const std::optional<Envelope>& bounds) const {
+    if (bounds) return *bounds;
+    throw std::runtime_error{Concat(file_->Path(), ": the layer \"", name_, "\" has no extent")};
+  }
+
+  // It may date from before features were deleted, or count shapes of another dimension.
+  std::optional<Envelope> StatedExtent() const {
+    BorrowedLayer layer{*file_, index_};
+    OGREnvelope box;
+    const OGRErr result =
+        layer.Checked([&](OGRLayer& shapes) { return shapes.GetExtent(&box, /*bForce=*/FALSE); });
+    const Envelope stated{box.MinX, box.MinY, box.MaxX, box.MaxY};
+    return result == OGRERR_NONE && stated.HasArea() ? std::optional{stated} : std::nullopt;
+  }
+
+  // The bounds of the shapes where they can be had without a pass over them. Only a shapefile is
+  // taken at its word.
+  std::optional<Envelope> QuickBounds(const std::optional<Envelope>& stated) const {
+    if (is_shapefile_) return stated;
+    if (!stated || !is_indexed_) return std::nullopt;
+    return BoundsFromRim(*stated, [&](const Envelope& area) {
+      GdalCursor cursor{*file_, index_, KindOf(shape_type_), kShapesOnly};
+      cursor.LimitTo(area);
+      return BoundsOfShapes(cursor);
+    });
   }
 
   ShapeType GetShapeType() const override { return shape_type_; }
@@ -184,20 +230,17 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
 
   std::size_t FeatureCount() const override {
     BorrowedLayer layer{*file_, index_};
-    const ErrorTrap trap{file_->Path()};
-    const GIntBig count = layer->GetFeatureCount();
-    layer.Check(trap);
+    const GIntBig count =
+        layer.Checked([](OGRLayer& features) { return features.GetFeatureCount(); });
     return static_cast<std::size_t>(std::max<GIntBig>(count, 0));
   }
 
   Envelope Extent() const override {
-    BorrowedLayer layer{*file_, index_};
-    const ErrorTrap trap{file_->Path()};
-    OGREnvelope extent;
-    const OGRErr result = layer->GetExtent(&extent);
-    layer.Check(trap);
-    if (result != OGRERR_NONE) trap.Fail("the layer has no extent");
-    return {extent.MinX, extent.MinY, extent.MaxX, extent.MaxY};
+    const std::optional<Envelope> stated = StatedExtent();
+    const std::optional<Envelope> quick = QuickBounds(stated);
+    const Envelope bounds = quick ? *quick : Required(BoundsOfShapes(*Search(kShapesOnly)));
+    // Many files round theirs. It then stands, so that maps made from one file keep one origin.
+    return stated && NearlyEqual(*stated, bounds) ? *stated : bounds;
   }
 
   std::unique_ptr<FeatureCursor> Search(const FeatureQuery& query) const override {
@@ -208,6 +251,8 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
   int index_;
   std::string name_;
   FieldList fields_;
+  bool is_shapefile_;
+  bool is_indexed_;
   ShapeType shape_type_;
   StyleRenderer renderer_;
   std::shared_ptr<const ReferenceCatalog> references_;
@@ -217,13 +262,14 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
 }  // namespace
 
 std::shared_ptr<const Layer> MakeVectorLayer(const std::shared_ptr<GdalFile>& file, int index,
-                                             std::size_t position,
+                                             std::string name, std::size_t position,
                                              const std::shared_ptr<ReferenceCatalog>& references) {
   const ErrorTrap trap{file->Path()};
-  const BorrowedLayer borrowed{*file, index};
+  BorrowedLayer borrowed{*file, index};
   std::shared_ptr<const Layer> layer;
   if (borrowed->GetLayerDefn()->GetGeomFieldCount() > 0) {
-    layer = std::make_shared<GdalFeatureLayer>(file, index, *borrowed, position, references);
+    layer = std::make_shared<GdalFeatureLayer>(file, index, borrowed, std::move(name), position,
+                                               references);
   }
   trap.Check();
   return layer;

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
+#include <cwchar>
 #include <iostream>
 #include <new>
 #include <utility>
@@ -30,9 +31,17 @@ class PosixSystem::Locale {
 
   std::string Item(nl_item item) const { return nl_langinfo_l(item, locale_); }
 
-  std::string Format(const std::string& format, const std::tm& time) const {
-    std::array<char, 256> text{};
-    return {text.data(), strftime_l(text.data(), text.size(), format.c_str(), &time, locale_)};
+  // The wide forms are the same whatever the locale's own encoding.
+  std::wstring WideItem(nl_item item) const {
+    return reinterpret_cast<const wchar_t*>(nl_langinfo_l(item, locale_));
+  }
+
+  std::string Format(const std::wstring& format, const std::tm& time) const {
+    std::array<wchar_t, 256> wide{};
+    const std::size_t length = wcsftime_l(wide.data(), wide.size(), format.c_str(), &time, locale_);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) AppendCharacter(text, static_cast<char32_t>(wide[i]));
+    return text;
   }
 
  private:
@@ -42,9 +51,9 @@ class PosixSystem::Locale {
 namespace {
 
 // Many locales drop the century, which a field's value cannot do without.
-std::string WithFullYear(std::string date_format) {
-  const std::size_t year = date_format.find("%y");
-  if (year != std::string::npos) date_format[year + 1] = 'Y';
+std::wstring WithFullYear(std::wstring date_format) {
+  const std::size_t year = date_format.find(L"%y");
+  if (year != std::wstring::npos) date_format[year + 1] = L'Y';
   return date_format;
 }
 
@@ -80,8 +89,8 @@ std::string PosixSystem::DateTimeText(const DateTime& value) const {
   timegm(&fields);
   fields.tm_zone = "";
   fields.tm_isdst = -1;
-  const std::string format = Concat(value.date ? WithFullYear(locale_->Item(D_FMT)) : "", " ",
-                                    value.time ? locale_->Item(T_FMT) : "");
+  const std::wstring format = (value.date ? WithFullYear(locale_->WideItem(_NL_WD_FMT)) : L"") +
+                              L" " + (value.time ? locale_->WideItem(_NL_WT_FMT) : L"");
   return std::string{Trim(locale_->Format(format, fields))};
 }
 

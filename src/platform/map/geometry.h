@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -14,6 +15,8 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+inline bool IsFinite(Point point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
+
 struct Envelope {
   double XMin = 0;
   double YMin = 0;
@@ -22,6 +25,8 @@ struct Envelope {
 
   double Width() const { return XMax - XMin; }
   double Height() const { return YMax - YMin; }
+  // A finite one.
+  bool HasArea() const { return IsFinite({Width(), Height()}) && Width() > 0 && Height() > 0; }
 };
 
 enum class ShapeKind { kPoints, kPolyline, kPolygon };

@@ -1,6 +1,8 @@
 #include "platform/map/weed.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace velorin {
@@ -96,6 +98,7 @@ double WeedTolerance(const Envelope& layer_extent, double factor) {
 }
 
 void Weed(Shape& shape, double tolerance) {
+  if (!std::isfinite(tolerance)) throw std::range_error{"The weed tolerance is not finite"};
   Weeder weeder{shape.points, tolerance};
   // Kept points move to the front, over those of parts that are already done.
   std::size_t kept_count = 0;

@@ -9,7 +9,7 @@ namespace velorin {
 double WeedTolerance(const Envelope& layer_extent, double factor);
 
 // Douglas-Peucker simplification of each part of a polyline or polygon. Paths keep both ends;
-// rings stay closed and keep at least three corners.
+// rings stay closed and keep at least three corners. Throws for a tolerance that is not finite.
 void Weed(Shape& shape, double tolerance);
 
 }  // namespace velorin

@@ -9,12 +9,17 @@ namespace {
 // The smallest character that needs a sequence of this many bytes.
 constexpr std::array<char32_t, 5> kSmallestOfLength{0, 0, 0x80, 0x800, 0x10000};
 
+// Of the sequence that the byte begins; 0 for ASCII, and 1 for a byte that continues one.
+std::size_t LengthFrom(char lead) {
+  return static_cast<std::size_t>(std::countl_one(static_cast<unsigned char>(lead)));
+}
+
 }  // namespace
 
 std::optional<char32_t> TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = LengthFrom(text.front());
   text.remove_prefix(1);
-  const auto length = static_cast<std::size_t>(std::countl_one(lead));
   if (length == 0) return lead;
   if (length == 1 || length > 4 || text.size() < length - 1) return std::nullopt;
 
@@ -56,6 +61,16 @@ bool IsValidUtf8(std::string_view text) {
     if (!TakeCharacter(text)) return false;
   }
   return true;
+}
+
+std::optional<std::string_view> BeforeCutCharacter(std::string_view bytes) {
+  std::size_t present = 1;
+  while (present <= bytes.size() && LengthFrom(bytes[bytes.size() - present]) == 1) ++present;
+  if (present > bytes.size()) return std::nullopt;
+  const std::string_view before = bytes.substr(0, bytes.size() - present);
+  const std::size_t length = LengthFrom(bytes[before.size()]);
+  if (present >= length || length > 4 || !IsValidUtf8(before)) return std::nullopt;
+  return before;
 }
 
 std::string_view Trim(std::string_view text) {

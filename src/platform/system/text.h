@@ -17,6 +17,8 @@ void AppendCharacter(std::string& text, char32_t character);
 
 bool IsAscii(std::string_view text);
 bool IsValidUtf8(std::string_view text);
+// For UTF-8 that is valid but for ending within a character: what comes before that character.
+std::optional<std::string_view> BeforeCutCharacter(std::string_view bytes);
 
 // Without leading and trailing blanks.
 std::string_view Trim(std::string_view text);
