@@ -55,6 +55,8 @@ void ArcGISConverterStep5Form::ConnectEvents() {
       if (PointLayer* layer = EditedLayer()) {
         layer->SymbolType = kind;
         EnableControlsFor(kind);
+        // The record keeps its file while the layer is shown with another symbol and an empty box.
+        if (kind == PointSymbolKind::kImage) ImageFileTextBox.SetText(layer->ImageFile);
       }
     };
   }

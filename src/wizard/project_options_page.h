@@ -7,7 +7,7 @@
 
 namespace velorin {
 
-// Page 6: the options of the whole project. Nothing is stored before Finish, nor validated then.
+// Page 6: the options of the whole project. Nothing is stored before Finish.
 class ArcGISConverterStep6Form : public WizardPage {
  public:
   ArcGISConverterStep6Form(ProjectState& state, WizardFlow& flow);

@@ -64,7 +64,13 @@ void Wizard::Cancel() {
 void Wizard::Finish() {
   HideStyleDialog();
   if (state_.BaseLayerSettings.BaseLayerName.empty()) return OfferToCorrectBaseLayer();
-  Page(kPageCount).StoreChoices();
+  WizardPage& page = Page(kPageCount);
+  page.StoreChoices();
+  const std::string& folder = state_.ProjectOptions.ProjectFolder;
+  // The empty location is the current folder.
+  if (!folder.empty() && !page.GetSystem().Files().FolderExists(folder)) {
+    return page.ShowMessage(Concat("The project folder \"", folder, "\" does not exist."));
+  }
   Convert();
 }
 

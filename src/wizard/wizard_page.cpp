@@ -70,6 +70,8 @@ void WizardPage::SetBody(ui::GroupFrame& frame, ui::Layout content) {
       .layout = ui::Column({frame, ui::Row(std::move(buttons))}),
       .main_button = &NextButton,
       .cancel_button = &CancelButton,
+      // Cancel drops all pages, which is too much for a key that elsewhere abandons one edit.
+      .escape_cancels = false,
       .size = kPageSize,
   });
 }

@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 class SampleForm : public Form {
  public:
   explicit SampleForm(std::vector<std::string>& events) : events_{events} {
-    frame.SetContent(Row({list, first, second, button}));
+    frame.SetContent(Row({list, first, second, button, box}));
     SetDesign({.layout = Column({frame, outside})});
     list.on_click = [this] { events_.push_back("list " + list.Text()); };
     first.on_click = [this] { events_.emplace_back("first"); };
@@ -26,6 +26,7 @@ class SampleForm : public Form {
   OptionButton second;
   OptionButton outside;
   Button button;
+  TextBox box;
 
  private:
   void ReportError(const std::string& cause) noexcept override { events_.push_back(cause); }
@@ -67,6 +68,19 @@ TEST_F(Toolkit, OptionsExcludeEachOtherWithinTheirFrame) {
   EXPECT_FALSE(form->first.Selected());
   EXPECT_TRUE(form->outside.Selected());
   EXPECT_THAT(events, ElementsAre("first", "second"));
+}
+
+TEST_F(Toolkit, APasteGetsNoFurtherThanItsKeysWould) {
+  form->box.on_key = [](char32_t key) { return key >= U'0' && key <= U'9'; };
+  const std::pair<const char*, bool> cases[] = {
+      {"-2.5", false}, {" 2.5", false}, {"  2", false}, {" 2²", false},
+      {" 22", true},   {"1 2", true},   {"35", true},   {"", true},
+  };
+  for (const auto& [text, accepted] : cases) {
+    form->box.SetText(" 2");
+    form->box.UserEdit(text);
+    EXPECT_EQ(form->box.Text(), accepted ? text : " 2");
+  }
 }
 
 TEST_F(Toolkit, DisabledAndHiddenControlsIgnoreTheUser) {

@@ -3,6 +3,8 @@
 
 report=$scratch/widgets
 window=
+host_environment=()
+mouse_x=0 mouse_y=0
 
 fail() {
   echo "FAILED: $*" >&2
@@ -27,12 +29,13 @@ start_window_manager() {
   await test -e "$scratch/managed"
 }
 
+# Variables in `host_environment` are set for the host alone.
 start_host() { # ARGUMENT...
   : >"$report"
-  # The toolkit and the font libraries keep memory until the process ends.
-  ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-    HOME=$scratch XDG_RUNTIME_DIR=$scratch WIDGET_PROBE_FILE=$report \
-    LD_PRELOAD=$bin/libwidget_probe.so "$bin/velorin-host" "$@" 2>"$scratch/stderr" &
+  env ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    HOME="$scratch" XDG_RUNTIME_DIR="$scratch" WIDGET_PROBE_FILE="$report" \
+    LD_PRELOAD="$bin/libwidget_probe.so" "${host_environment[@]}" \
+    "$bin/velorin-host" "$@" 2>"$scratch/stderr" &
   host=$!
   in_window "Velorin host"
 }
@@ -59,16 +62,24 @@ in_window() {
   sleep 0.15
 }
 
-point_at() {
-  await has_state "$1" enabled
+# Moves the mouse to x and y. A second click on one spot must not come soon enough to count as a
+# double click.
+aim() {
+  (((x - mouse_x) ** 2 + (y - mouse_y) ** 2 > 20 ** 2)) || sleep 0.45
+  mouse_x=$x mouse_y=$y
   xdotool mousemove "$x" "$y"
 }
+
+point_at() { await has_state "$1" enabled && aim; }
 
 click() { point_at "$1" && xdotool click 1; }
 ctrl_click() { point_at "$1" && xdotool keydown ctrl click 1 keyup ctrl; }
 shift_click() { point_at "$1" && xdotool keydown shift click 1 keyup shift; }
 double_click() { point_at "$1" && xdotool click --repeat 2 --delay 40 1; }
+turn_wheel() { point_at "$1" && xdotool click 5; }
 press() { xdotool key --delay 30 "$@"; }
+# Long enough for a dozen repeats.
+hold() { xdotool keydown "$1" sleep 1.2 keyup "$1"; }
 
 replace_text() { # BOX TEXT
   point_at "$1"
@@ -83,7 +94,9 @@ enter_text() { # BOX TEXT
 choose() { # LIST ITEM
   click "$1"
   await locate "/$2" popup
-  xdotool mousemove $((x + 20)) "$y" sleep 0.05 mousemove "$x" "$y" click 1
+  xdotool mousemove $((x + 20)) "$y" sleep 0.05
+  aim
+  xdotool click 1
   await has_content "$1" "$2"
 }
 

@@ -71,6 +71,10 @@ void StartProbe() {
   QMetaObject::invokeMethod(
       qApp,
       [] {
+        // So that a script can wait for a window between the halves of a double click.
+        if (qEnvironmentVariableIsSet("WIDGET_PROBE_SLOW_DOUBLE_CLICKS")) {
+          QApplication::setDoubleClickInterval(60'000);
+        }
         auto* timer = new QTimer{qApp};
         QObject::connect(timer, &QTimer::timeout, WriteReport);
         timer->start(25);

@@ -170,6 +170,8 @@ TEST_F(LayerGroupPages, PointsKeepTheirOwnFieldsKindSizeAndIcon) {
   EXPECT_EQ(layers[0].SymbolType, PointSymbolKind::kRectangle);
   EXPECT_EQ(layers[0].size, -3);
   EXPECT_EQ(layers[0].ImageFile, "pin.gif");
+  page.ImageStyleButton.UserClick();
+  EXPECT_EQ(page.ImageFileTextBox.Text(), "pin.gif");
 }
 
 }  // namespace

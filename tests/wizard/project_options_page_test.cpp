@@ -6,6 +6,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::FieldsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 using ProjectOptionsPage = WizardTest;
 using FolderDialog = WizardTest;
@@ -40,18 +42,24 @@ TEST_F(ProjectOptionsPage, StoresEachChoice) {
                                               true, true, "Note", "0.6", 0, "9", "250", "UTF-8"));
 }
 
-TEST_F(ProjectOptionsPage, CompletesOnlyALocationThatIsAFolder) {
+TEST_F(ProjectOptionsPage, FinishesOnlyIntoAFolderThatExists) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"(C:\out)", R"(C:\out\layers.xml)"},
-      {R"(C:\out\)", R"(C:\out\layers.xml)"},
-      {R"(C:\out\new_)", R"(C:\out\new_layers.xml)"},
+      {R"(C:\out\new)", R"(C:\out)"},
+      {R"(C:\out\new\)", R"(C:\out\)"},
   };
-  for (const auto& [location, file] : cases) {
+  for (const auto& [mistyped, corrected] : cases) {
     system.files.clear();
     Start();
-    Type(GoTo<Page6>().ProjectLocationTextBox, location);
-    CurrentPage().NextButton.UserClick();
-    EXPECT_TRUE(system.files.contains(file)) << location;
+    GoTo<Page1>().NewGroupButton.UserClick();
+    auto& page = GoTo<Page6>();
+    Type(page.ProjectLocationTextBox, mistyped);
+    page.FinishButton.UserClick();
+    EXPECT_THAT(desktop.TakeMessages(), ElementsAre(HasSubstr(mistyped)));
+    ASSERT_THAT(system.files, IsEmpty());
+
+    Type(desktop.Shown<Page6>().ProjectLocationTextBox, corrected);
+    page.FinishButton.UserClick();
+    EXPECT_TRUE(system.files.contains(R"(C:\out\b0.xml)")) << corrected;
   }
 }
 

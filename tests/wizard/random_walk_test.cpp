@@ -150,8 +150,9 @@ TEST_P(RandomWalk, KeepsListsAndRecordsInStepAndWritesSoundFiles) {
     Step();
     ExpectPagesToAgree();
     EXPECT_EQ(system.causes, Texts{});
-    EXPECT_THAT(desktop.TakeMessages(), Each(AnyOf(HasSubstr("Help file"), HasSubstr("group first"),
-                                                   HasSubstr("Drive is"))));
+    EXPECT_THAT(desktop.TakeMessages(),
+                Each(AnyOf(HasSubstr("Help file"), HasSubstr("group first"), HasSubstr("Drive is"),
+                           HasSubstr("project folder"))));
     std::erase_if(system.files, [](const auto& file) { return file.first.ends_with(".htm"); });
     if (!system.files.empty()) ++conversions;
     for (const auto& [path, content] : std::exchange(system.files, {})) {

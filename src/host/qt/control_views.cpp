@@ -61,12 +61,6 @@ class FilteredLineEdit : public QLineEdit {
     if (for_window || Accepts(event->text())) QLineEdit::keyPressEvent(event);
   }
 
-  // Composed characters come this way instead.
-  void inputMethodEvent(QInputMethodEvent* event) override {
-    const QString& typed = event->commitString();
-    if (typed.isEmpty() || Accepts(typed)) QLineEdit::inputMethodEvent(event);
-  }
-
   std::function<bool(char32_t)> accepts_;
 };
 
@@ -99,8 +93,8 @@ ControlView ViewOf(ui::GroupFrame& control, const ActAsUser& /*act*/) {
 
 ControlView ViewOf(ui::Button& control, const ActAsUser& act) {
   auto* button = new QPushButton{ToQt(control.Caption())};
-  // Enter belongs to the form's main button, wherever the focus is.
-  button->setAutoDefault(false);
+  // Enter presses it while it has the focus.
+  button->setAutoDefault(true);
   // A caption of dots says nothing when read aloud, and needs no room.
   if (control.Caption().starts_with('.')) {
     button->setAccessibleName(ToQt(control.Tooltip()));
@@ -136,9 +130,11 @@ ControlView ViewOf(ui::TextBox& control, const ActAsUser& act) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [act, &control](const QString& text) {
     act([&] { control.UserEdit(text.toStdString()); });
   });
-  const auto mirror = [edit, &control] {
+  auto mirror = [edit, &control, revision = control.Revision()]() mutable {
     const QString text = ToQt(control.Text());
-    if (edit->text() != text) edit->setText(text);
+    // Setting even the same text ends the undo history, which may be that of another record.
+    const bool set_by_code = std::exchange(revision, control.Revision()) != control.Revision();
+    if (set_by_code || edit->text() != text) edit->setText(text);
   };
   return {.widget = edit, .mirror = mirror, .grows = Qt::Horizontal, .needs_label = true};
 }

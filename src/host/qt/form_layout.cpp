@@ -33,6 +33,7 @@ class Builder {
     return piece.grows;
   }
 
+  QPushButton* MainButton() const { return main_button_; }
   std::vector<ControlView> TakeViews() { return std::move(views_); }
 
  private:
@@ -65,7 +66,7 @@ class Builder {
       view.widget->setAccessibleName(label->text().remove(':').trimmed());
     }
     if (control == ui::AnyControl{design_.main_button}) {
-      qobject_cast<QPushButton*>(view.widget)->setDefault(true);
+      main_button_ = qobject_cast<QPushButton*>(view.widget);
     }
     Piece piece{.widget = view.widget, .grows = view.grows};
     if (auto* const* frame = std::get_if<ui::GroupFrame*>(&control)) {
@@ -136,6 +137,7 @@ class Builder {
   const ui::Form::Design& design_;
   const ActAsUser& act_;
   std::vector<ControlView> views_;
+  QPushButton* main_button_ = nullptr;
   // The label that the next control may take its name from.
   QLabel* label_ = nullptr;
 };
@@ -155,6 +157,8 @@ std::vector<ControlView> LayOutForm(const ui::Form::Design& design, QWidget& win
                                     const ActAsUser& act) {
   Builder builder{design, act};
   builder.Fill(window, design.layout);
+  // Only once it is in the window does that learn which button to give Enter back to.
+  if (QPushButton* button = builder.MainButton()) button->setDefault(true);
   std::vector<ControlView> views = builder.TakeViews();
   SetTabOrder(views);
   return views;

@@ -1,7 +1,9 @@
 #include "host/qt/form_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -20,9 +22,12 @@ FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QDialog{parent}, form_
     layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
 
+  // Enter presses the focused button, so no other than the main one may have the focus at first.
   const auto first_input = std::ranges::find_if(views_, [this](const ControlView& view) {
     const QWidget& widget = *view.widget;
-    return widget.focusPolicy() != Qt::NoFocus && widget.isEnabled() && widget.isVisibleTo(this);
+    const auto* button = qobject_cast<const QPushButton*>(&widget);
+    return widget.focusPolicy() != Qt::NoFocus && widget.isEnabled() && widget.isVisibleTo(this) &&
+           (button == nullptr || button->isDefault());
   });
   if (first_input != views_.end()) first_input->widget->setFocus();
 }
@@ -40,6 +45,9 @@ void FormWindow::MirrorAll() {
 
 void FormWindow::RepaintWhileBusy() {
   Mirror();
+  // Another window may have covered this one, and repaint() alone leaves out widgets that paint
+  // their own background.
+  for (QWidget* widget : findChildren<QWidget*>()) widget->update();
   // Qt's own notes to itself, such as a scroll bar that has become necessary; no input.
   QApplication::sendPostedEvents();
   repaint();
@@ -60,6 +68,13 @@ void FormWindow::reject() {
   ActAsUser([this] {
     if (ui::Button* cancel = form_->GetDesign().cancel_button) cancel->UserClick();
   });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel) && form_ != nullptr &&
+      !form_->GetDesign().escape_cancels)
+    return;
+  QDialog::keyPressEvent(event);
 }
 
 void FormWindow::ActAsUser(const ui::Handler& action) {

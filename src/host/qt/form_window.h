@@ -26,10 +26,11 @@ class FormWindow : public QDialog {
   // come from one of its own events.
   void Detach();
 
-  // Escape, and the close button of the window's frame.
+  // The close button of the window's frame, and Escape where the form allows it.
   void reject() override;
 
  private:
+  void keyPressEvent(QKeyEvent* event) override;
   void ActAsUser(const ui::Handler& action);
 
   ui::Form* form_;

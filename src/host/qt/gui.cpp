@@ -1,9 +1,12 @@
 #include "host/qt/gui.h"
 
 #include <array>
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+#include "host/qt/slip_filter.h"
 
 namespace velorin::host {
 namespace {
@@ -32,6 +35,11 @@ char** PrepareStart(const char* program) {
 
 Gui::Gui(const char* program) : QApplication{argument_count, PrepareStart(program)} {
   qInstallMessageHandler(nullptr);
+  // Qt has made the user's locale the process's, and GDAL parses files by it: numbers would lose
+  // their fractions, and keywords their match where "I" is not the capital of "i".
+  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  installEventFilter(new SlipFilter{this});
 }
 
 }  // namespace velorin::host

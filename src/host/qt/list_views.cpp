@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <utility>
 
 #include "host/qt/control_views.h"
@@ -131,10 +132,12 @@ class ListWidget : public QListWidget {
   }
 
   void ReportSelection() {
-    if (currentRow() < 0) return;
-    Act([this] {
-      control_.UserHighlight(static_cast<std::size_t>(currentRow()), HighlightedRows());
-    });
+    const std::vector<std::size_t> rows = HighlightedRows();
+    if (currentRow() < 0 && rows.empty()) return;
+    // Ctrl+A highlights rows without making one current.
+    const std::size_t current =
+        currentRow() < 0 ? std::ranges::min(rows) : static_cast<std::size_t>(currentRow());
+    Act([&] { control_.UserHighlight(current, rows); });
   }
 
   ui::ListBox& control_;

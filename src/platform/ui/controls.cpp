@@ -1,10 +1,31 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/system/text.h"
 #include "platform/ui/form.h"
 
 namespace velorin::ui {
+namespace {
+
+std::u32string CharactersOf(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters += TakeCharacter(text).value_or(U'?');
+  return characters;
+}
+
+// What an edit has put between the start and the end that it left alone.
+std::u32string Inserted(std::string_view before, std::string_view after) {
+  const std::u32string old = CharactersOf(before);
+  std::u32string edited = CharactersOf(after);
+  const auto [old_rest, edited_rest] = std::ranges::mismatch(old, edited);
+  const auto same_end = std::mismatch(old.rbegin(), std::reverse_iterator{old_rest},
+                                      edited.rbegin(), std::reverse_iterator{edited_rest});
+  return {edited_rest, same_end.second.base()};
+}
+
+}  // namespace
 
 bool Control::Usable() const {
   return form_ != nullptr && enabled_ && visible_ && (frame_ == nullptr || frame_->Usable());
@@ -52,6 +73,7 @@ void OptionButton::UserClick() {
 
 void TextBox::SetText(std::string text) {
   text_ = std::move(text);
+  ++revision_;
   Raise(on_change);
 }
 
@@ -62,7 +84,11 @@ bool TextBox::UserPressKey(char32_t character) {
 }
 
 void TextBox::UserEdit(const std::string& text) {
-  AsUser([&] { SetText(text); });
+  AsUser([&] {
+    if (on_key && !std::ranges::all_of(Inserted(text_, text), on_key)) return;
+    text_ = text;
+    Raise(on_change);
+  });
 }
 
 void TabStrip::Select(std::size_t index) {

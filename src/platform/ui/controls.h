@@ -177,10 +177,13 @@ class TextBox : public Control {
   const std::string& Text() const { return text_; }
   // Raises Change.
   void SetText(std::string text);
+  // Changes whenever code sets the text, and not when the user edits it.
+  std::size_t Revision() const { return revision_; }
 
   // Whether a key may act on the text; `character` is 0 for a key that types none. Not asked for
   // Tab, Enter and Escape, which belong to the window.
   bool UserPressKey(char32_t character);
+  // Typed, pasted or dropped. Ignored if it inserts a character whose key would be swallowed.
   void UserEdit(const std::string& text);
 
   Handler on_change;
@@ -189,6 +192,7 @@ class TextBox : public Control {
 
  private:
   std::string text_;
+  std::size_t revision_ = 0;
 };
 
 // A box that takes no input and shows its background colour.

@@ -20,10 +20,12 @@ class Form : public std::enable_shared_from_this<Form> {
  public:
   struct Design {
     Layout layout;
-    // Pressed by Enter.
+    // Pressed by Enter, unless another button has the focus.
     Button* main_button = nullptr;
-    // Pressed by Escape and by closing the window through its frame.
+    // Pressed by closing the window through its frame.
     Button* cancel_button = nullptr;
+    // Whether Escape presses it too.
+    bool escape_cancels = true;
     // The window opens no smaller than this.
     Size size;
   };
