@@ -32,10 +32,13 @@ char* WriteOrdinary(char* out, double value) {
   __extension__ using Wide = unsigned __int128;
   if (value < 0) *out++ = '-';
   const auto bits = std::bit_cast<std::uint64_t>(std::abs(value));
-  constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 52;
+  // A double stores the bits of its mantissa after the leading 1, and above them a biased exponent.
+  constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
+  constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
+  constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << kFractionBits;
   // The value is mantissa / 2^shift.
   const Wide mantissa = bits % kImplicitBit + kImplicitBit;
-  const std::uint64_t shift = 1075 - bits / kImplicitBit;
+  const std::uint64_t shift = kExponentBias + kFractionBits - (bits >> kFractionBits);
 
   std::size_t decimals = 17;
   while ((mantissa * kPowersOfTen[decimals]) >> shift >= kPowersOfTen[15]) --decimals;

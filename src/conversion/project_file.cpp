@@ -148,8 +148,8 @@ class ProjectFile {
          Element("labl", FlagText(options.LabelsVisible)),
          Element("speak", FlagText(options.SpeechEnabled)),
          Element("opac", Escaped(options.ObjectOpacity)), "</visib>");
-    // The id has always begun with a blank, and viewers may compare it as text.
     const std::string name = reference.Name();
+    // The id begins with a blank, since viewers may compare it as text.
     Line("<proj", Attribute("id", SignedNumberText(reference.Code())), ">",
          Element("typ", Escaped(GetProjectionType(name))),
          Element("zon", Escaped(GetUtmZone(name))), "</proj>");

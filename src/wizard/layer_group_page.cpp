@@ -1,5 +1,6 @@
 #include "wizard/layer_group_page.h"
 
+#include <optional>
 #include <utility>
 
 namespace velorin {
@@ -84,8 +85,14 @@ Record* LayerGroupPage<Record>::EditedLayer() const {
 }
 
 template <class Record>
+bool LayerGroupPage<Record>::IsOptionalGroupShown() const {
+  const std::optional<std::size_t> group = GroupNumComboBox.Current();
+  return group && *group >= 1;
+}
+
+template <class Record>
 bool LayerGroupPage<Record>::IsOptionalGroupEdited() const {
-  return State().EventsEnabled && GroupNumComboBox.Current() >= 1U;
+  return State().EventsEnabled && IsOptionalGroupShown();
 }
 
 template <class Record>
@@ -96,7 +103,7 @@ void LayerGroupPage<Record>::ShowGroup() {
   IncludedListBox.Clear();
   for (const Record& layer : groups_[index].Layers) IncludedListBox.Add(layer.Name);
   ClearLayerDetails();
-  ui::SetEnabled(index >= 1, RemoveGroupButton, GroupNameTextBox, NameTextBox);
+  ui::SetEnabled(IsOptionalGroupShown(), RemoveGroupButton, GroupNameTextBox, NameTextBox);
 }
 
 template <class Record>
@@ -131,7 +138,7 @@ void LayerGroupPage<Record>::NewGroupButton_Click() {
 
 template <class Record>
 void LayerGroupPage<Record>::RemoveGroupButton_Click() {
-  if (GroupNumComboBox.Current() >= 1U) RemoveNumbered(GroupNumComboBox, groups_, 0);
+  if (IsOptionalGroupShown()) RemoveNumbered(GroupNumComboBox, groups_, 0);
   GroupNumComboBox.Select(0);
 }
 

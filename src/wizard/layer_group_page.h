@@ -60,6 +60,7 @@ class LayerGroupPage : public WizardPage {
   virtual void ClearOwnDetails() = 0;
 
  private:
+  bool IsOptionalGroupShown() const;
   bool IsOptionalGroupEdited() const;
 
   void ConnectEvents();

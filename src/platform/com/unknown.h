@@ -76,7 +76,11 @@ class Object : public Interfaces... {
     // Two pointers are the same object if their IUnknown is, so it is always the first one's.
     using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
     if (id == IUnknown::kId) *object = static_cast<IUnknown*>(static_cast<First*>(this));
-    ((id == Interfaces::kId ? * object = static_cast<Interfaces*>(this) : nullptr), ...);
+    const auto offer = [&](const Guid& own_id, void* as_that_interface) {
+      if (id == own_id) *object = as_that_interface;
+    };
+    // One call for each of the interfaces.
+    (offer(Interfaces::kId, static_cast<Interfaces*>(this)), ...);
     if (*object == nullptr) return Result::kNoInterface;
     AddRef();
     return Result::kOk;

@@ -30,7 +30,7 @@ void ListControl::Remove(std::size_t index) {
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
   highlighted_.erase(highlighted_.begin() + static_cast<std::ptrdiff_t>(index));
   if (current_ == index) current_.reset();
-  if (current_ > index) --*current_;
+  if (current_ && *current_ > index) --*current_;
   ++revision_;
 }
 
@@ -62,7 +62,7 @@ void ListControl::UserSelect(std::size_t index) {
 }
 
 void ListControl::SetCurrentSilently(std::optional<std::size_t> index) {
-  if (index >= Count()) throw std::out_of_range{"There is no such list item"};
+  if (index && *index >= Count()) throw std::out_of_range{"There is no such list item"};
   current_ = index;
   highlighted_.assign(Count(), false);
   if (index) highlighted_[*index] = true;
