@@ -65,6 +65,16 @@ TEST_F(Failures, OfAnyOneOperationAreReportedAndSpoilNoOtherFile) {
   EXPECT_GT(n, 300);
 }
 
+TEST_F(Failures, OfAFullDiskShowWhenAnyFileIsClosed) {
+  ASSERT_TRUE(Convert());
+  for (const auto& [path, content] : std::exchange(system.files, {})) {
+    faults.Clear();
+    faults.Fail("close " + path);
+    EXPECT_FALSE(Convert()) << path;
+    EXPECT_THAT(Errors(), ElementsAre(ErrorOfFile(system.Files().FileName(path)))) << path;
+  }
+}
+
 TEST_F(Failures, LeaveTheStartLineAndTheLinesWrittenSoFar) {
   map.Named("Towns").features[1].shape.points[1].X = std::nan("");
   EXPECT_FALSE(Convert());
@@ -163,9 +173,9 @@ TEST_F(Failures, OfALayerWithoutFieldListEndItsWriterWithAMessage) {
   EXPECT_EQ(Body("fl0.xml"), "<ls>\n");
   EXPECT_EQ(Body("fp0.xml"), "<ps>\n<titles></titles>\n");
 
-  // The line writer misses the list only when it reads a label.
+  // The line writer misses the list only when it reads a label. Messages alone still mean failure.
   map.Named("Roads").features.clear();
-  Convert();
+  EXPECT_FALSE(Convert());
   EXPECT_THAT(Errors(), IsEmpty());
 }
 

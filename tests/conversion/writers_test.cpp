@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "conversion/base_polygons.h"
 #include "conversion_fixture.h"
+#include "platform/system/text.h"
 #include "support/xml.h"
 
 namespace velorin::test {
@@ -64,11 +67,18 @@ TEST_F(Writers, WriteTheProjectFile) {
 }
 
 TEST_F(Writers, ListTheLocalBackgroundInPlaceOfTheServices) {
-  state.BackgroundSettings.UseLocalBackground = true;
+  BackgroundSettings& background = state.BackgroundSettings;
+  background.UseLocalBackground = true;
+  background.BackgroundPolygons.push_back(background.BackgroundPolygons[0]);
+  background.BackgroundPolygons[1].Name = "Counties";
+  background.BackgroundPolygons[1].opacity = "1";
   ASSERT_TRUE(Convert());
+  EXPECT_THAT(File("d0.xml"), HasSubstr("<ls>\n<l><name>Blue<"));
+  EXPECT_THAT(File("d1.xml"), HasSubstr("<ls>\n<l><name>Ames<"));
   // The image's corners are 2.5, -2.5, 1007.5 and 1000.
   EXPECT_THAT(File("layers.xml"), HasSubstr(R"(</l>
 <l lt="backr"><s>d0</s><rend>#000000,1.5,0,#0000FF,0.2</rend></l>
+<l lt="backr"><s>d1</s><rend>#000000,1.5,0,#0000FF,1</rend></l>
 <l lt="backr"><s>r&amp;d.jpg</s><rend>image,2,-2,1008,1000</rend></l>
 <l lt="forer">)"));
   EXPECT_THAT(File("layers.xml"), HasSubstr("</clrs>\n</globals>"));
@@ -168,6 +178,23 @@ TEST_F(Writers, ReportEachStepAndEachSkippedFeature) {
   EXPECT_EQ(log->ProgressBar1.Fraction(), 1);
 }
 
+TEST_F(Writers, ShowTheBarMovingWithinASlowLayer) {
+  LayerData& roads = map.Named("Roads");
+  roads.features.assign(1000, roads.features[0]);
+  state.LineGroups.resize(1);
+  std::size_t read = 0;
+  bool shown_midway = false;
+  roads.on_read = [&] {
+    ++read;
+    if (!shown_midway) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+  };
+  application->desktop.on_repaint = [&] {
+    if (read > 0 && read < 1000 && log->ProgressBar1.Fraction() > 0) shown_midway = true;
+  };
+  ASSERT_TRUE(Convert());
+  EXPECT_TRUE(shown_midway);
+}
+
 TEST_F(Writers, WithNothingToDoStaySilent) {
   map.Named("Counties").features.clear();
   state.BaseLayerSettings.BaseFeatureCount = 0;
@@ -223,6 +250,12 @@ TEST_F(Writers, NameTheProjectionAndProjectOnlyBetweenKnownNames) {
   }
 }
 
+TEST_F(Writers, ProjectALabelWithItsPolygon) {
+  map.Named("Counties").reference = {"Local_Grid", 0, {-120, -200}};
+  ASSERT_TRUE(Convert());
+  EXPECT_THAT(File("a.xml"), HasSubstr("<labelpos>65,50</labelpos><c>4800,2000 "));
+}
+
 TEST_F(Writers, WeedByAMillionthOfTheLayersLongerSide) {
   map.Named("Roads").features = {{Path({{0, 0}, {50, 1}, {100, 0}}), {"Bend"}}};
   state.ProjectOptions.WeedFactor = "500";
@@ -261,7 +294,9 @@ TEST_F(Writers, NeitherWrapCountsNorCutShapes) {
   EXPECT_THAT(File("layers.xml"), HasSubstr("<n>40000</n>"));
   EXPECT_EQ(std::ranges::count(Body("a.xml"), '\n'), 40'000 + 2);
   EXPECT_EQ(std::ranges::count(Body("b0.xml"), ','), 2 * 39'999);
-  EXPECT_EQ(std::ranges::count(Body("fl0.xml"), ','), 70'000);
+  const std::string points = Join(std::vector<std::string>(70'000, "10000000,-10000000"), " ");
+  EXPECT_TRUE(Body("fl0.xml") ==
+              Concat("<ls>\n<l><name>Long</name><c>", points, "</c></l>\n</ls>\n"));
 }
 
 TEST_F(Writers, KeepHostileTextsFromBreakingTheMarkup) {

@@ -78,8 +78,7 @@ TEST_F(GdalMap, DeliversFieldsAndValues) {
   const FeatureLayer& layer =
       Open({folder.Write("table.csv",
                          "WKT,FID,big,real,single,Stra\xDF,day,text\n"
-                         "POINT (1 2),7,9007199254740993,0.5,0.1,\x80 caf\xE9,1901-02-03,北\n"
-                         "POINT (1 2),,,,,,,\n")});
+                         "POINT (1 2),7,9007199254740993,0.5,0.1,\x80 caf\xE9,1901-02-03,北\n")});
   const FieldList& fields = *layer.GetFieldList();
   EXPECT_THAT(fields,
               ElementsAre(FieldsAre("FID", true), FieldsAre("Shape", false), ::testing::_,
@@ -96,7 +95,18 @@ TEST_F(GdalMap, DeliversFieldsAndValues) {
   EXPECT_THAT(first.Value(7), VariantWith<std::string_view>("€ café"));
   EXPECT_THAT(*std::get<DateTime>(first.Value(8)).date, FieldsAre(1901, 2, 3));
   EXPECT_THAT(first.Value(9), VariantWith<std::string_view>("北"));
-  EXPECT_TRUE(std::holds_alternative<Null>(cursor->Next()->Value(5)));
+}
+
+TEST_F(GdalMap, DeliversUnsetAndNullCellsOfAnyTypeAsNull) {
+  folder.Write("table.csvt", "WKT,Integer,Integer64,Real,Date");
+  const std::string unset = folder.Write("table.csv", "WKT,small,big,real,day\nPOINT (1 2),,,,\n");
+  for (const std::string& path : {unset, Translate(unset, "null.gpkg")}) {
+    const auto cursor = Open({path}).GetFeatureClass().Search({});
+    const Feature& feature = *cursor->Next();
+    for (std::size_t field = 3; field <= 6; ++field) {
+      EXPECT_TRUE(std::holds_alternative<Null>(feature.Value(field))) << path << ", " << field;
+    }
+  }
 }
 
 TEST_F(GdalMap, FlattensShapesOfTheLayersDimension) {
@@ -333,6 +343,7 @@ TEST_F(GdalMap, NamesReferencesAsTheConverterExpects) {
       {"a.shp", "EPSG:4326", "GCS_WGS_1984", 4326},
       {"b.gpkg", "EPSG:4979", "GCS_WGS_1984", 4326},
       {"c.geojson", "EPSG:32633", "WGS_1984_UTM_Zone_33N", 32633},
+      {"k.gpkg", "EPSG:32733", "WGS_1984_UTM_Zone_33S", 32733},
       {"d.gpkg", "EPSG:7844", "GCS_GDA2020", 7844},
       {"e.gpkg", "+proj=laea +lat_0=12 +lon_0=34 +datum=WGS84", "unknown", 0},
       {"i.gpkg", "+proj=utm +zone=33 +datum=WGS84", "WGS_1984_UTM_Zone_33N", 32633},

@@ -46,8 +46,12 @@ TEST(Weed, DropsWhatLiesWithinTheTolerance) {
   } cases[] = {
       {"each path keeps its ends and its far corners",
        ShapeKind::kPolyline,
-       {{{0, 0}, {5, 0.9}, {10, 0}, {10, 10}}, {}, {{0, 0}, {0.1, 0}, {0.2, 0}}, {{3, 3}}},
+       {{{0, 0}, {5, 1.9}, {10, 0}, {10, 10}}, {}, {{0, 0}, {0.1, 0}, {0.2, 0}}, {{3, 3}}},
        {{{0, 0}, {10, 0}, {10, 10}}, {}, {{0, 0}, {0.2, 0}}, {{3, 3}}}},
+      {"a bend just beyond the tolerance",
+       ShapeKind::kPolyline,
+       {{{0, 0}, {5, 2.1}, {10, 0}}},
+       {{{0, 0}, {5, 2.1}, {10, 0}}}},
       {"a path that runs past its end and back",
        ShapeKind::kPolyline,
        {{{0, 0}, {20, 0}, {10, 0}}},
@@ -63,7 +67,7 @@ TEST(Weed, DropsWhatLiesWithinTheTolerance) {
   };
   for (const auto& [name, kind, before, after] : cases) {
     Shape shape = MakeShape(kind, before);
-    Weed(shape, 1);
+    Weed(shape, 2);
     EXPECT_EQ(shape.points, MakeShape(kind, after).points) << name;
     EXPECT_EQ(shape.part_starts, MakeShape(kind, after).part_starts) << name;
   }

@@ -60,6 +60,7 @@ class MemoryCursor final : public FeatureCursor, private Feature {
   MemoryCursor(Source source, FeatureQuery query) : source_{source}, query_{std::move(query)} {}
 
   const Feature* Next() override {
+    if (source_.data.on_read) source_.data.on_read();
     return read_++ < source_("read").features.size() ? static_cast<Feature*>(this) : nullptr;
   }
 

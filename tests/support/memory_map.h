@@ -41,6 +41,8 @@ struct LayerData {
   Envelope envelope{0, 0, 1200, 800};
   // Asked once for each search.
   std::function<bool()> searches_backwards;
+  // Called before each step of a search.
+  std::function<void()> on_read;
   ReferenceData reference;
   // For a feature, at index 0, and the single one. The renderer fails for a missing one.
   std::optional<Symbol> symbol;

@@ -1,5 +1,5 @@
-# Drives the host with real mouse and key events. Source it under an X server, with `bin` set to
-# the build folder and `scratch` to an empty folder.
+# Drives the host with real mouse and key events. Source it under an X server, with `here` set to
+# its own folder, `bin` to the build folder and `scratch` to an empty folder.
 
 report=$scratch/widgets
 window=
@@ -32,7 +32,8 @@ start_window_manager() {
 # Variables in `host_environment` are set for the host alone.
 start_host() { # ARGUMENT...
   : >"$report"
-  env ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+  env ASAN_OPTIONS=verify_asan_link_order=0 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    LSAN_OPTIONS="suppressions='$here/foreign_leaks':print_suppressions=0" \
     HOME="$scratch" XDG_RUNTIME_DIR="$scratch" WIDGET_PROBE_FILE="$report" \
     LD_PRELOAD="$bin/libwidget_probe.so" "${host_environment[@]}" \
     "$bin/velorin-host" "$@" 2>"$scratch/stderr" &

@@ -118,6 +118,12 @@ TEST_F(BaseLayerPage, ACustomStyleCountsOnlyAfterOKAndGivesWayToTheCurrentOne) {
   map.Named("Counties").symbol = FillSymbol{};
   page.Style.CurrentStyleButton.UserClick();
   EXPECT_EQ(base.Style(), (OutlinedStyle{kRed, kBlack, 2.5}));
+
+  // Cancel does not bring the earlier OK back.
+  page.Style.CustomStyleButton.UserClick();
+  InDialog<StyleSelectorForm>(page.Style.ChooseStyleButton,
+                              [](StyleSelectorForm& dialog) { dialog.CancelButton.UserClick(); });
+  EXPECT_EQ(base.Style(), (OutlinedStyle{kRed, kBlack, 2.5}));
 }
 
 TEST_F(BaseLayerPage, ADamagedFirstLayerLeavesThePageWorking) {

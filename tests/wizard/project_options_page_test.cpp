@@ -100,6 +100,12 @@ TEST_F(FolderDialog, GoesUpAndDownAndAsksBeforeOverwriting) {
       desktop.TakeMessages(),
       Texts(2, "Velorin Converter: File LAYERS.XML already exists in this folder. Overwrite?"));
   EXPECT_EQ(page.ProjectLocationTextBox.Text(), R"(C:\out\maps\)");
+
+  // Cancel does not bring the earlier OK back.
+  Type(page.ProjectLocationTextBox, R"(D:\)");
+  InDialog<FolderDialogForm>(page.LocationButton,
+                             [](FolderDialogForm& dialog) { dialog.CancelButton.UserClick(); });
+  EXPECT_EQ(page.ProjectLocationTextBox.Text(), R"(D:\)");
 }
 
 TEST_F(FolderDialog, FallsBackOnceFromADriveThatIsNotThere) {
