@@ -290,6 +290,8 @@ TEST_F(GdalMap, MeasuresTheShapesWhereTheStatedExtentIsWrong) {
   const std::string grown =
       edited("grown.gpkg", {"POLYGON ((1 2,1 3,2 3,1 2))", "POLYGON ((2.5 3.5,2.5 4,3 4,2.5 3.5))"},
              "UPDATE gpkg_contents SET max_x = 2, max_y = 3");
+  const std::string open_ring =
+      Translate(Csv("open", {"POLYGON ((1 2,1 4,3 4,3 2))"}), "open.gpkg", "-nlt MULTIPOLYGON");
   const std::string mixed = Csv("mixed", {polygon, polygon, "POINT (50 50)"});
 
   const std::string no_header = Translate(sound, "nan.shp");
@@ -307,7 +309,7 @@ TEST_F(GdalMap, MeasuresTheShapesWhereTheStatedExtentIsWrong) {
           "<ExtentXMax>9</ExtentXMax><ExtentYMax>9</ExtentYMax></OGRVRTLayer></OGRVRTDataSource>");
 
   for (const std::string& path :
-       {deleted, grown, no_header, stated, mixed, Translate(mixed, "mixed.gpkg")}) {
+       {deleted, grown, open_ring, no_header, stated, mixed, Translate(mixed, "mixed.gpkg")}) {
     const FeatureLayer& layer = Open({path});
     EXPECT_THAT(layer.GetEnvelope(), FieldsAre(1, 2, 3, 4)) << path;
     EXPECT_EQ(ShapesOf(layer).at(0).points.at(0), (Point{1, 2})) << path;

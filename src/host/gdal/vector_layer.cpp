@@ -31,8 +31,10 @@ class BorrowedLayer {
   ~BorrowedLayer() {
     // A parser that reads ahead holds an error back until the features before it are taken. These
     // formats are known not to, and can be slow to open.
+    constexpr std::array kHideNothing{kShapefile, "GPKG", "GeoJSON", "KML", "LIBKML"};
     const bool may_hide_error =
-        in_mid_read_ && !IsFormat(kShapefile) && !IsFormat("GPKG") && !IsFormat("GeoJSON");
+        in_mid_read_ &&
+        std::ranges::none_of(kHideNothing, [this](const char* driver) { return IsFormat(driver); });
     dataset_.get_deleter().reusable = !failed_ && !may_hide_error;
   }
 
@@ -218,11 +220,17 @@ class GdalFeatureLayer final : public FeatureLayer, private FeatureClass {
   std::optional<Envelope> QuickBounds(const std::optional<Envelope>& stated) const {
     if (is_shapefile_) return stated;
     if (!stated || !is_indexed_) return std::nullopt;
-    return BoundsFromRim(*stated, [&](const Envelope& area) {
-      GdalCursor cursor{*file_, index_, KindOf(shape_type_), kShapesOnly};
-      cursor.LimitTo(area);
-      return BoundsOfShapes(cursor);
-    });
+    try {
+      return BoundsFromRim(*stated, [&](const Envelope& area) {
+        GdalCursor cursor{*file_, index_, KindOf(shape_type_), kShapesOnly};
+        cursor.LimitTo(area);
+        return BoundsOfShapes(cursor);
+      });
+    } catch (const std::runtime_error&) {
+      // The spatial filter refuses open and degenerate rings. The full pass takes them, and still
+      // reports real damage.
+      return std::nullopt;
+    }
   }
 
   ShapeType GetShapeType() const override { return shape_type_; }
