@@ -155,12 +155,12 @@ TEST_F(GdalMap, ReadsEachFormatWithIndependentCursorsAndLeavesNoFileBehind) {
 
 TEST_F(GdalMap, AQueryNeverChangesWhichFeaturesAndShapesArrive) {
   const std::string odd =
-      Translate(folder.Write("odd.csv", "WKT,OGR_GEOMETRY,x,y\nPOINT (1 1),a,1,1\n"), "odd.gpkg");
-  const std::string from_columns = folder.Write(
-      "columns.vrt", "<OGRVRTDataSource><OGRVRTLayer name='odd'><SrcDataSource>" + odd +
-                         "</SrcDataSource><GeometryField encoding='PointFromColumns' x='x' y='y'/>"
-                         "</OGRVRTLayer></OGRVRTDataSource>");
-  for (const std::string& path : {odd, from_columns}) {
+      Translate(folder.Write("odd.csv", "WKT,OGR_GEOMETRY\nPOINT (1 1),a\n"), "odd.gpkg");
+  const std::string from_a_field =
+      folder.Write("field.vrt", "<OGRVRTDataSource><OGRVRTLayer name='odd'><SrcDataSource>" + odd +
+                                    "</SrcDataSource><GeometryField encoding='WKT' field='WKT'/>"
+                                    "</OGRVRTLayer></OGRVRTDataSource>");
+  for (const std::string& path : {odd, from_a_field}) {
     const auto cursor =
         Open({path}).GetFeatureClass().Search({.fields = std::vector<std::size_t>{}});
     Shape shape;
