@@ -322,13 +322,14 @@ TEST_F(GdalMap, MeasuresTheShapesWhereTheStatedExtentIsWrong) {
 TEST_F(GdalMap, MeasuresALargeProjectedLayerByItsShapes) {
   // Two coasts of 150,000 points each, either side of the date line. East of both lies a speck
   // that is at no extreme in degrees.
-  std::string coasts = "MULTIPOINT (";
-  for (int i = 0; i < 300'000; ++i) {
-    Append(coasts, i < 150'000 ? "179 " : "-179.9 ", std::to_string(-17 - i % 150'000 / 150'000.0),
-           ",");
-  }
+  const auto coast = [](const char* longitude) {
+    std::string line = "LINESTRING (";
+    for (int i = 0; i < 150'000; ++i)
+      Append(line, longitude, " ", std::to_string(-17 - i / 150'000.0), ",");
+    return Concat(line, longitude, " -18)");
+  };
   const std::string shapes =
-      Csv("islands", {coasts + "179 -17)", "POINT (-179 -17.5)", "POINT (179 -17)"});
+      Csv("islands", {coast("179"), coast("-179.9"), "LINESTRING (-179 -17.5,-179 -17.501)"});
   const Envelope bounds =
       Open({Translate(shapes, "islands.gpkg", "-a_srs EPSG:4326")}, "EPSG:3460").GetEnvelope();
   EXPECT_NEAR(bounds.Width(), 212'400, 500);
